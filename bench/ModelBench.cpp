@@ -17,7 +17,7 @@ namespace {
 void ReferenceCase()
 {
     ResetState();
-    InitState();
+    InitState(State);
     CalcState& s = State;
     MotorRecord& m = s.CurMotor;
     m.Kv = 1000;
@@ -31,7 +31,7 @@ void ReferenceCase()
     ThermalFromWeight(m);
     s.Vbat = 11.1;
     s.ImaxESC = 18;
-    RiESCFromImax();
+    RiESCFromImax(State);
     s.GBratioTot = 1;
     s.TimeMotOn = 1;
     s.TmpProp.Pdiam = 0.254f;
@@ -39,17 +39,17 @@ void ReferenceCase()
     s.TmpProp.Nbl = 2;
     s.TmpProp.Kpower = 1;
     s.TmpProp.K2 = 1;
-    IoAtVbat();
+    IoAtVbat(State);
 }
 
 void PeakAndSweep()
 {
     CalcState& s = State;
-    const PeakEff pe = PeakEffTheory(s.Vbat, static_cast<double>(s.CurMotor.Rpp) + s.RiESC, s.IoV);
+    const PeakEff pe = PeakEffTheory(State, s.Vbat, static_cast<double>(s.CurMotor.Rpp) + s.RiESC, s.IoV);
     s.I_etamax = pe.I_etamax;
     s.I_Pmax = pe.I_Pmax;
     s.Etamax = pe.etamax;
-    EfficiencySweep();
+    EfficiencySweep(State);
 }
 
 // 280 propellers from 3x2 inch to 1.25 m, N100W from about 47000 down to about 400 rpm.
@@ -73,9 +73,9 @@ void BM_PropLoad(benchmark::State& st)
     ReferenceCase();
     double n = 8000;
     for (auto _ : st) {
-        double torque, ps, thrust;
-        benchmark::DoNotOptimize(PropLoad(1, 1, 0.1524, 0.254, n, 2, torque, ps, thrust));
-        benchmark::DoNotOptimize(thrust);
+        const PropLoadResult load = PropLoad(State, 1, 1, 0.1524, 0.254, n, 2);
+        benchmark::DoNotOptimize(load.power);
+        benchmark::DoNotOptimize(load.thrust);
         n += 1e-9;
     }
 }
@@ -86,7 +86,7 @@ void BM_SolveOperatingPoint(benchmark::State& st)
     ReferenceCase();
     const double t = static_cast<double>(st.range(0));
     for (auto _ : st)
-        benchmark::DoNotOptimize(SolveOperatingPoint(t));
+        benchmark::DoNotOptimize(SolveOperatingPoint(State, t));
 }
 BENCHMARK(BM_SolveOperatingPoint)->Arg(0)->Arg(1);
 
@@ -109,7 +109,7 @@ void BM_Recalculation(benchmark::State& st)
         PeakAndSweep();
         for (const PropRecord& p : props) {
             State.TmpProp = p;
-            benchmark::DoNotOptimize(SolveOperatingPoint(State.TimeMotOn));
+            benchmark::DoNotOptimize(SolveOperatingPoint(State, State.TimeMotOn));
         }
     }
     SetDiagnosticSink(old);

@@ -7,8 +7,6 @@
 #include "catalog/PropTable.h"
 #include "format/Formats.h"
 #include "format/Units.h"
-#include "model/CalcState.h"
-#include "model/Model.h"
 
 namespace PropList {
 
@@ -79,49 +77,41 @@ PropRecord DummyProp()
     return p;
 }
 
-void FillPropLib()
+PropTableList Library()
 {
-    State.PropLibCount = kLibraryCount;
-    State.PropLib[0] = DummyProp();
-    for (int i = 1; i <= kLibraryCount; ++i) State.PropLib[i] = FromRow(kPropTable[i - 1]);
-    for (int i = kLibraryCount + 1; i <= kPropCapacity; ++i) State.PropLib[i] = PropRecord{};
-    // The dummy is skipped: its Kpower of 0 has no speed at 100 W.
-    for (int i = 1; i <= State.PropLibCount; ++i) {
-        PropRecord& p = State.PropLib[i];
-        if (p.N100W == 0) p.N100W = static_cast<float>(MotoComp::PropN100W(p));
-    }
+    PropTableList lib;
+    lib.count = kLibraryCount;
+    lib.props[0] = DummyProp();
+    for (int i = 1; i <= kLibraryCount; ++i) lib.props[i] = FromRow(kPropTable[i - 1]);
+    return lib;
 }
 
-void FilterPropList()
+int Filter(const PropRecord* library, int libraryCount, const std::string& brand, PropRecord* out,
+           int previousCount)
 {
-    const int previousCount = State.PropFilteredCount;
-    State.PropFiltered[0] = DummyProp();
-    State.PropFilteredCount = 0;
-    const bool all = State.PropBrandFilter == "All";
-    for (int i = 1; i <= State.PropLibCount; ++i) {
-        const PropRecord& p = State.PropLib[i];
-        if (all || p.Maker == State.PropBrandFilter) {
-            ++State.PropFilteredCount;
-            State.PropFiltered[State.PropFilteredCount] = p;
-        }
+    out[0] = DummyProp();
+    int count = 0;
+    const bool all = brand == "All";
+    for (int i = 1; i <= libraryCount && count < kPropCapacity; ++i) {
+        const PropRecord& p = library[i];
+        if (all || p.Maker == brand) out[++count] = p;
     }
-    // Places a longer earlier list left behind are emptied, so nothing stale can be read.
-    for (int i = State.PropFilteredCount + 1; i <= previousCount && i <= kPropCapacity; ++i)
-        State.PropFiltered[i] = PropRecord{};
+    for (int i = count + 1; i <= previousCount && i <= kPropCapacity; ++i) out[i] = PropRecord{};
+    return count;
 }
 
-std::string PropListText(const std::string& dateText, char decimalSep)
+std::string PropListText(const Listing& listing, const std::string& dateText, char decimalSep)
 {
     const std::string eol = "\r\n";
     auto number = [decimalSep](float v) { return PrintNumber(Formats::StrSingle(v), decimalSep); };
 
     std::string text = dateText + eol;
-    text += "FactorPin = " + number(State.FactorPin) + eol;
-    text += "DutyFactor = " + number(State.DutyFactor) + eol;
-    text += "Vdrop = " + number(State.Vdrop) + eol;
-    text += "RmFactor = " + number(State.RmFactor) + eol;
-    for (int i = 1; i <= State.PropFilteredCount; ++i) {
-        const PropRecord& p = State.PropFiltered[i];
+    text += "FactorPin = " + number(listing.FactorPin) + eol;
+    text += "DutyFactor = " + number(listing.DutyFactor) + eol;
+    text += "Vdrop = " + number(listing.Vdrop) + eol;
+    text += "RmFactor = " + number(listing.RmFactor) + eol;
+    for (int i = 1; i <= listing.count; ++i) {
+        const PropRecord& p = listing.props[i];
         std::string line;
         AppendInZone(line, PrintNumber(Formats::StrNum(static_cast<int16_t>(i)), decimalSep));
         AppendInZone(line, number(p.Kpower));
@@ -134,12 +124,13 @@ std::string PropListText(const std::string& dateText, char decimalSep)
     return text;
 }
 
-bool PrintPropList(const std::string& folder, const std::string& dateText, char decimalSep)
+bool PrintPropList(const Listing& listing, const std::string& folder, const std::string& dateText,
+                   char decimalSep)
 {
     const std::filesystem::path path = std::filesystem::path(folder) / kListingFile;
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     if (!out) return false;
-    out << PropListText(dateText, decimalSep);
+    out << PropListText(listing, dateText, decimalSep);
     out.close();
     return static_cast<bool>(out);
 }

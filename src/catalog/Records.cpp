@@ -1,5 +1,6 @@
 #include "catalog/Records.h"
 
+#include <cmath>
 #include <tuple>
 
 namespace {
@@ -18,3 +19,22 @@ auto Fields(const PropRecord& p)
 
 bool operator==(const MotorRecord& a, const MotorRecord& b) { return Fields(a) == Fields(b); }
 bool operator==(const PropRecord& a, const PropRecord& b) { return Fields(a) == Fields(b); }
+
+namespace MotoComp {
+
+void ThermalFromWeight(MotorRecord& motor)
+{
+    // Scaled from a 50 g reference motor: heavier motors shed more heat per degree
+    // (Kth ~ We^-0.75) and warm more slowly (Cth ~ We^0.3).
+    if (!(motor.We > 0)) {
+        // No weight, no thermal model: a zero Kth keeps the copper at air temperature.
+        motor.Kth = 0;
+        motor.Cth = 0;
+        return;
+    }
+    const double we = motor.We;
+    motor.Kth = static_cast<float>(0.75 * std::pow(50.0 / we, 0.75));
+    motor.Cth = static_cast<float>(0.3 * std::pow(we / 50.0, 0.3));
+}
+
+}  // namespace MotoComp

@@ -6,6 +6,9 @@
 #include <cstdint>
 #include <string>
 
+constexpr int kPropCapacity = 280;   // propellers the library and filter can hold
+constexpr int kMotorCapacity = 81;   // catalogue places besides the custom slot
+
 struct MotorRecord {
     std::string MotName;
     std::string MStyle;      // "Outrunner", "Inrunner", "Inrunner with GB" or free text
@@ -55,3 +58,8 @@ bool operator==(const MotorRecord& a, const MotorRecord& b);
 inline bool operator!=(const MotorRecord& a, const MotorRecord& b) { return !(a == b); }
 bool operator==(const PropRecord& a, const PropRecord& b);
 inline bool operator!=(const PropRecord& a, const PropRecord& b) { return !(a == b); }
+
+namespace MotoComp {
+// Kth and Cth of a motor from its weight.
+void ThermalFromWeight(MotorRecord& motor);
+}  // namespace MotoComp

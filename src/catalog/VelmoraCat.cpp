@@ -3,8 +3,6 @@
 #include <cstring>
 
 #include "format/Formats.h"
-#include "model/CalcState.h"
-#include "model/Model.h"
 
 namespace VelmoraCat {
 
@@ -145,31 +143,34 @@ MotorRecord FromRow(const MotorRow& row)
 
 }  // namespace
 
-void LoadMakerStrings()
+MakerStrings LoadMakerStrings(const std::string& nl)
 {
-    State.MakerName = "Velmora";
-    State.TitleText = "Zuzedad_Oriz v3.02";
-    State.MotorCount = kMotorCount;
-    State.DefaultMotor = kDefaultMotor;
-    State.TmotMax = kTmotMax;
-    const std::string& nl = State.NewLine;
-    State.MotorListHelp = "Select one " + State.MakerName + " reference from the list box (" +
-                          Formats::Format(State.MotorCount, "##") + " motors)" + nl +
-                          "DDLL/WW : DD = stator diameter mm, LL = stator length mm, "
-                          "WW = turns per slot" +
-                          nl + "(GB) means Gear Box " + nl;
+    MakerStrings m;
+    m.MakerName = "Velmora";
+    m.TitleText = "Zuzedad_Oriz v3.02";
+    m.MotorCount = kMotorCount;
+    m.DefaultMotor = kDefaultMotor;
+    m.TmotMax = kTmotMax;
+    m.MotorListHelp = "Select one " + m.MakerName + " reference from the list box (" +
+                      Formats::Format(m.MotorCount, "##") + " motors)" + nl +
+                      "DDLL/WW : DD = stator diameter mm, LL = stator length mm, "
+                      "WW = turns per slot" +
+                      nl + "(GB) means Gear Box " + nl;
+    return m;
 }
 
-void FillMotorCatalogue()
+MotorTable MotorCatalogue()
 {
-    for (int i = 1; i <= kMotorCount; ++i) State.Motors[i] = FromRow(kMotorTable[i - 1]);
-    DeriveMissingThermal();
+    MotorTable motors;
+    for (int i = 1; i <= kMotorCount; ++i) motors[i] = FromRow(kMotorTable[i - 1]);
+    DeriveMissingThermal(motors);
+    return motors;
 }
 
-void DeriveMissingThermal()
+void DeriveMissingThermal(MotorTable& motors)
 {
     for (int i = 1; i <= kMotorCount; ++i)
-        if (State.Motors[i].Kth == 0) MotoComp::ThermalFromWeight(State.Motors[i]);
+        if (motors[i].Kth == 0) MotoComp::ThermalFromWeight(motors[i]);
 }
 
 std::string CustomMotorName(int selectedPlace, int32_t motorIndex, const std::string& comboText)

@@ -1,6 +1,6 @@
 // The maker module: what identifies Velmora in the program (name, title, temperature
-// limit, the motor list's help paragraph), its catalogue of 51 motors written into
-// State.Motors(1..51), and two rules the main window applies to catalogue motors: the name
+// limit, the motor list's help paragraph), its catalogue of 51 motors (places 1..51 of the
+// state's Motors), and two rules the main window applies to catalogue motors: the name
 // the custom slot takes when an edited motor is saved, and the picture that shows a
 // motor's series.
 //
@@ -10,8 +10,11 @@
 // without the blank: "Kestra2440/5"; "(GB)" marks the one with a built-in gearbox.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
+
+#include "catalog/Records.h"
 
 namespace VelmoraCat {
 
@@ -19,16 +22,25 @@ constexpr int kMotorCount = 51;
 constexpr int kDefaultMotor = 21;   // Orvix 2820/12 Gold: a mid-size outrunner
 constexpr double kTmotMax = 90;     // degC
 
-// MakerName, TitleText, MotorCount, DefaultMotor, TmotMax and MotorListHelp (which uses
-// State.NewLine, so the start-up routine builds that first).
-void LoadMakerStrings();
+struct MakerStrings {
+    std::string MakerName;
+    std::string TitleText;
+    int16_t MotorCount = 0;
+    int32_t DefaultMotor = 0;
+    double TmotMax = 0;
+    std::string MotorListHelp;
+};
+// What identifies the maker; newLine breaks the help paragraph's lines.
+MakerStrings LoadMakerStrings(const std::string& newLine);
 
-// Writes Motors(1..MotorCount) and derives the missing thermal parameters.
-void FillMotorCatalogue();
+using MotorTable = std::array<MotorRecord, kMotorCapacity + 1>;
+// The catalogue at places 1..kMotorCount (place 0 left empty for the custom slot), with
+// the missing thermal parameters derived.
+MotorTable MotorCatalogue();
 
 // Kth and Cth from the weight for every catalogue entry whose Kth is 0; entries that carry
 // their own thermal data keep it.
-void DeriveMissingThermal();
+void DeriveMissingThermal(MotorTable& motors);
 
 // Name of the custom slot when the current motor is saved as custom: "# 21 modified" for a
 // catalogue place, else the text the motor list shows, or "Custom" when that is empty.

@@ -1,10 +1,11 @@
 // The calculation state: every input, option and result of the calculator in one
-// process-wide record, `State`. Nothing else keeps a copy: windows format what they
-// show from here and store what is typed back here, in fixed internal units
-// (metres for propellers, mm for motor dimensions, g, V, A, ohm, W, rpm, gf, mN.m,
-// degC, minutes, kg/m^3; efficiencies as fractions).
+// record, in fixed internal units (metres for propellers, mm for motor dimensions, g, V,
+// A, ohm, W, rpm, gf, mN.m, degC, minutes, kg/m^3; efficiencies as fractions). The main
+// window works on one instance, `State`; windows format what they show from it and store
+// what is typed back into it. A worker thread or a test runs a configuration of its own
+// on another instance: nothing in the core reaches for `State` by name.
 //
-// How the model is driven (the main window owns the flow):
+// How the model is driven (model/Recalc.h holds the flow, the window applies it):
 //   level 1, motor selection: copies Motors(i) into CurMotor, adapts source/ESC/gearbox,
 //            then runs level 2;
 //   level 2, Change_Motor_Source: GBratioTot, PeakEffTheory, EfficiencySweep (+ graph),
@@ -12,7 +13,6 @@
 //            propeller), the change policy, then level 3, then the settings file;
 //   level 3, UpDateProp: SolveOperatingPoint of CurProp cold and after TimeMotOn,
 //            markers, temperature warning, rating label, displays.
-// The model functions themselves (Model.h) read and write this record only.
 #pragma once
 
 #include <array>
@@ -20,7 +20,6 @@
 #include <string>
 
 #include "catalog/Records.h"
-#include "plot/PlotDesc.h"
 
 // A value that holds either a number or the formatted text of a number (Vbat, GBratio,
 // GBeff after an entry). Calculations always use the numeric value; files store the
@@ -43,8 +42,6 @@ private:
     std::string text_;
 };
 
-constexpr int kPropCapacity = 280;   // propellers the library and filter can hold
-constexpr int kMotorCapacity = 81;   // catalogue places besides the custom slot
 constexpr int kSweepLast = 200;      // last sample index of the efficiency sweep
 
 struct CalcState {
@@ -154,15 +151,6 @@ struct CalcState {
     std::array<double, kSweepLast + 1> SweepPrpm{};
     double SweepRpmZero = 0;  // motor speed at zero current, start of the speed curve
 
-    // Graphs
-    PlotDesc EtaPlot;
-    PlotDesc LowerPlot;
-    Point16 GraphPt;
-    Point16 MarkPt;
-    int32_t PlotBack = 0;
-    int32_t PlotFore = 0;
-    int32_t KiloFlag = 0;
-
     // Propeller calculator window
     PropRecord CalcProp;  // its own propeller: the solver's TmpProp is rewritten at every main recalculation
     int16_t CalcPropIndex = 0;
@@ -180,7 +168,7 @@ struct CalcState {
     std::string NewLine;  // "\n\r": line feed then carriage return
 };
 
-// The one instance every module reaches by name.
+// The main window's instance.
 extern CalcState State;
 
 // Back to "all fields zero or empty" (program start); tests call it between cases.

@@ -18,9 +18,8 @@ void SetGenericFixedFields(PropRecord& p)
 }
 }  // namespace
 
-void InitState()
+void InitState(CalcState& s)
 {
-    CalcState& s = State;
     s.PdimUnit = "inch";
     s.MdimUnit = "mm";
     s.SpeedUnit = "m/s";

@@ -1,6 +1,7 @@
-// The performance model: plain operations over the calculation state `State`.
-// None of them touches a window. The solver and the sweep run hundreds of times per
-// user action and allocate nothing.
+// The performance model: plain operations over a calculation state passed to them (the
+// main window's is `State`; a worker or a test holds its own). None of them touches a
+// window or a global. The solver and the sweep run hundreds of times per user action and
+// allocate nothing.
 #pragma once
 
 #include <cstdint>
@@ -26,24 +27,31 @@ constexpr int kSolverPassLimit = 1000;
 constexpr double kSolverTolerance = 1.0 / 2000.0;
 
 // Start-up values of the state (units, source/ESC, gearbox, propellers, air, options).
-void InitState();
+void InitState(CalcState& s);
 
 // Air density in kg/m^3 at altitude z (m) and temperature t (degC).
 double AirDensityAt(double z, double t);
 
-// Power absorbed by a propeller at speed n (rpm); torque (mN.m), pitch speed (m/s) and
-// thrust (gf) through the output arguments. Reads AirD and FactorPin; writes Pprop.
-double PropLoad(double Kpower, double K2, double Ppitch, double Pdiam, double n, double Nbl,
-                double& torque, double& pitchSpeed, double& thrust);
+struct PropLoadResult {
+    double power = 0;       // W absorbed
+    double torque = 0;      // mN.m
+    double pitchSpeed = 0;  // m/s
+    double thrust = 0;      // gf
+};
+// Load of a propeller at speed n (rpm) in the state's air (AirD, FactorPin). The callers
+// that keep the absorbed power store it in Pprop themselves.
+PropLoadResult PropLoad(const CalcState& s, const PropRecord& p, double n);
+PropLoadResult PropLoad(const CalcState& s, double Kpower, double K2, double Ppitch, double Pdiam,
+                        double n, double Nbl);
 
 // Speed (rpm) at which the propeller absorbs 100 W in air of 1.2341 kg/m^3.
-double PropN100W(const PropRecord& prop);
+double PropN100W(const CalcState& s, const PropRecord& prop);
 
 // RiESC = 0.5 / ImaxESC + 0.002.
-void RiESCFromImax();
+void RiESCFromImax(CalcState& s);
 
 // Completes the second no-load point of CurMotor when missing, then sets IoV.
-void IoAtVbat();
+void IoAtVbat(CalcState& s);
 
 struct MotorPoint {
     double Pin = 0;    // W
@@ -51,7 +59,18 @@ struct MotorPoint {
     double speed = 0;  // motor rpm
 };
 // Source, ESC and motor at current I (A), cold when t = 0, else after t minutes.
-MotorPoint MotorAtCurrent(double I, double t);
+MotorPoint MotorAtCurrent(CalcState& s, double I, double t);
+
+// Source and ESC at motor current I: the ESC output voltage, its switching drop and the
+// power the motor draws. The solver and the loss budget share it.
+struct EscChain {
+    double vesc = 0;   // V at the motor terminals
+    double vdrop = 0;  // V lost in the ESC's switching
+    double pin = 0;    // W into the motor
+};
+EscChain SourceAndEsc(const CalcState& s, double I);
+// Back EMF of the motor at current I with loop resistance rtot and switching drop vdrop.
+double BackEmf(const CalcState& s, double vesc, double I, double rtot, double vdrop);
 
 struct Solution {
     double motorSpeed = 0;  // rpm of the rotor
@@ -59,24 +78,26 @@ struct Solution {
     int passes = 0;         // relaxation passes used (0 when the bracketing search answered)
     bool finite = true;     // false: the inputs admit no finite point; results were zeroed
 };
-// Operating point of State.TmpProp, cold when t = 0, else after t minutes.
-Solution SolveOperatingPoint(double t);
+// Operating point of s.TmpProp, cold when t = 0, else after t minutes.
+Solution SolveOperatingPoint(CalcState& s, double t);
 
 // Resistance of CurMotor at temperature T (degC).
-double RppAtTemp(double T);
+double RppAtTemp(const CalcState& s, double T);
 // Copper temperature after t minutes at a motor loss (W).
-double CopperTemp(double loss, double t);
-// Kth and Cth of a motor from its weight.
-void ThermalFromWeight(MotorRecord& motor);
+double CopperTemp(const CalcState& s, double loss, double t);
 double TempCF(double celsius);
 
 struct PeakEff {
     double I_etamax = 0;  // A
     double I_Pmax = 0;    // A
     double etamax = 0;    // fraction
+    double Pmax = 0;      // W, the most the motor gives
 };
-// Closed-form peak efficiency of V, R, Io; also sets Pmax.
-PeakEff PeakEffTheory(double V, double R, double Io);
+// Closed-form peak efficiency of V, R, Io with a built-in gearbox's efficiency; all zero
+// when V or R is not positive.
+PeakEff PeakEffOf(double V, double R, double Io, double motGBeff);
+// The same for the state's motor; also sets Pmax.
+PeakEff PeakEffTheory(CalcState& s, double V, double R, double Io);
 
 // Told about each sample as the sweep computes it, so a graph can draw as it goes.
 class SweepObserver {
@@ -88,9 +109,13 @@ public:
     // Not called for the sample that ends the pass.
     virtual void HotSample(int i, double I, double prevEta) = 0;
 };
+// The current range of the efficiency sweep and of both graphs: the current of maximum
+// power, or three times the motor's Imax when that is less.
+float GraphCurrentRange(const CalcState& s);
+
 // The sampled efficiency curve: ImaxGraph, SweepFirst, SweepEnd, the Sweep arrays and
 // the peak figures. observer may be null.
-void EfficiencySweep(SweepObserver* observer = nullptr);
+void EfficiencySweep(CalcState& s, SweepObserver* observer = nullptr);
 
 // Motor index: (9549.3 / Kv)^2 / (Rpp * We), the torque constant squared over resistance,
 // per gram ("Km / weight").
@@ -103,6 +128,6 @@ struct RatioDisplay {
     std::string caption;
 };
 // decimalSep: the system's decimal separator, which this caption keeps.
-RatioDisplay DisplayRatioEtamax(char decimalSep = '.');
+RatioDisplay DisplayRatioEtamax(const CalcState& s, char decimalSep = '.');
 
 }  // namespace MotoComp

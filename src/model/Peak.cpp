@@ -10,22 +10,19 @@ namespace {
 // Efficiency of one sample with both gearboxes; a sample that draws no power has none.
 // Beyond the current a weak source can deliver the ESC voltage turns negative, and the
 // ratio of two negative powers would read as an efficiency above 100 %.
-double SampleEta(const MotorPoint& mp)
+double SampleEta(const CalcState& s, const MotorPoint& mp)
 {
-    const CalcState& s = State;
     if (!(mp.Pin > 0) || !std::isfinite(mp.Pin) || !std::isfinite(mp.Pout))
         return 0;
     return s.GBeff * s.CurMotor.MotGBeff * mp.Pout / mp.Pin;
 }
 }  // namespace
 
-PeakEff PeakEffTheory(double V, double R, double Io)
+PeakEff PeakEffOf(double V, double R, double Io, double motGBeff)
 {
     PeakEff r;
-    if (!(V > 0 && R > 0 && std::isfinite(Io))) {
-        State.Pmax = 0;
+    if (!(V > 0 && R > 0 && std::isfinite(Io)))
         return r;
-    }
     // A tiny catalogue Io less the measuring ESC's current, on an ESC said to draw
     // nothing, comes out slightly negative; the motor still draws no less than nothing.
     if (Io < 0)
@@ -34,20 +31,32 @@ PeakEff PeakEffTheory(double V, double R, double Io)
     r.I_etamax = std::sqrt(Io * V / R);
     r.I_Pmax = (Io * R + V) / (2.0 * R);
     const double root = 1.0 - std::sqrt(Io * R / V);
-    r.etamax = State.CurMotor.MotGBeff * root * root;
+    r.etamax = motGBeff * root * root;
     // 2.1 rather than 2: the real motor's output falls short of the ideal half-voltage point.
-    State.Pmax = V * r.I_Pmax / 2.1;
+    r.Pmax = V * r.I_Pmax / 2.1;
     return r;
 }
 
-void EfficiencySweep(SweepObserver* observer)
+PeakEff PeakEffTheory(CalcState& s, double V, double R, double Io)
 {
-    CalcState& s = State;
+    const PeakEff r = PeakEffOf(V, R, Io, s.CurMotor.MotGBeff);
+    s.Pmax = r.Pmax;
+    return r;
+}
+
+float GraphCurrentRange(const CalcState& s)
+{
+    float range = static_cast<float>(s.I_Pmax);
+    if (3.0 * s.CurMotor.Imax < range)
+        range = static_cast<float>(3.0 * s.CurMotor.Imax);
+    return range;
+}
+
+void EfficiencySweep(CalcState& s, SweepObserver* observer)
+{
     const MotorRecord& m = s.CurMotor;
 
-    s.ImaxGraph = static_cast<float>(s.I_Pmax);
-    if (3.0 * m.Imax < s.ImaxGraph)
-        s.ImaxGraph = static_cast<float>(3.0 * m.Imax);
+    s.ImaxGraph = GraphCurrentRange(s);
     const double range = s.ImaxGraph;
     if (!(range > 0) || !std::isfinite(range)) {
         // No current range to sample: leave the curves empty rather than divide by zero.
@@ -61,7 +70,7 @@ void EfficiencySweep(SweepObserver* observer)
     s.SweepFirst = static_cast<int32_t>(std::clamp(first, 0.0, double(kSweepLast + 1)));
 
     s.Rtot = static_cast<double>(m.Rpp) + s.RiESC;
-    const MotorPoint zero = MotorAtCurrent(0, 0);
+    const MotorPoint zero = MotorAtCurrent(s, 0, 0);
     s.SweepPout[0] = zero.Pout;
     s.SweepRpmZero = zero.speed;
 
@@ -71,10 +80,10 @@ void EfficiencySweep(SweepObserver* observer)
         double I = range * i / 100.0;
         if (I < s.IoV)
             I = s.IoV;
-        const MotorPoint mp = MotorAtCurrent(I, 0);
+        const MotorPoint mp = MotorAtCurrent(s, I, 0);
         s.SweepPout[i] = mp.Pout;
         s.Prpm = mp.speed;
-        const double eta = SampleEta(mp);
+        const double eta = SampleEta(s, mp);
         if (eta >= s.Etamax) {
             s.Etamax = eta;
             s.I_etamax = I;
@@ -94,10 +103,10 @@ void EfficiencySweep(SweepObserver* observer)
         if (I == s.IoV)
             s.SweepFirst = i;
         s.Rtot = static_cast<double>(m.Rpp) + s.RiESC;
-        const MotorPoint mp = MotorAtCurrent(I, s.TimeMotOn);
+        const MotorPoint mp = MotorAtCurrent(s, I, s.TimeMotOn);
         s.SweepTmot[i] = s.Tmot;
         s.SweepPout[i] = mp.Pout;
-        const double eta = SampleEta(mp);
+        const double eta = SampleEta(s, mp);
         s.SweepEta[i] = eta;
         s.SweepPrpm[i] = mp.speed / s.GBratioTot;
         s.SweepRpm[i] = mp.speed;
@@ -130,9 +139,8 @@ double MotorIndexFigure(const MotorRecord& motor)
     return den > 0 ? 9.1189e7 / den : 0;
 }
 
-RatioDisplay DisplayRatioEtamax(char decimalSep)
+RatioDisplay DisplayRatioEtamax(const CalcState& s, char decimalSep)
 {
-    const CalcState& s = State;
     RatioDisplay d;
     d.ratio = s.EtamaxHot != 0 ? 100.0 * s.Peff / s.EtamaxHot : 0.0;
     if (!std::isfinite(d.ratio))

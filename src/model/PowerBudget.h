@@ -2,6 +2,8 @@
 // the propeller shaft. Computed from the operating point the solver left in the state.
 #pragma once
 
+#include "model/CalcState.h"
+
 namespace MotoComp {
 
 struct PowerBudget {
@@ -16,8 +18,8 @@ struct PowerBudget {
     double imaxShare = 0;      // motor current over Imax, fraction
 };
 
-// Budget of the operating point in State (Im, Tmot or Tamb, Thrust) after t minutes
-// (0 = cold). Reads State only.
-PowerBudget BudgetOfOperatingPoint(double t);
+// Budget of the operating point in s (Im, Tmot or Tamb, Thrust) after t minutes
+// (0 = cold).
+PowerBudget BudgetOfOperatingPoint(const CalcState& s, double t);
 
 }  // namespace MotoComp

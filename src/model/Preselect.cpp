@@ -20,13 +20,12 @@ double RoundInches(double inches, bool whole)
 constexpr double kSmallestDiameter = 0.02;  // m, the smallest propeller the entries accept
 }  // namespace
 
-void OptimumProp()
+void OptimumProp(CalcState& s)
 {
-    CalcState& s = State;
     const double I = 1.05 * s.I_etamaxHot;
     if (s.DovP <= 0)
         s.DovP = s.DovPPref;
-    const MotorPoint mp = MotorAtCurrent(I, 0);
+    const MotorPoint mp = MotorAtCurrent(s, I, 0);
     s.Pin = mp.Pin;
     s.Pprop = mp.Pout;
     const double n = mp.speed / s.GBratioTot;
@@ -57,13 +56,12 @@ void OptimumProp()
         s.OptProp.Ppitch = 0.0001f;
     s.OptProp.Kpower = 1.0f;
     s.OptProp.Nbl = 2;
-    s.OptProp.N100W = static_cast<float>(PropN100W(s.OptProp));
+    s.OptProp.N100W = static_cast<float>(PropN100W(s, s.OptProp));
 }
 
-void GenericPreselected()
+void GenericPreselected(CalcState& s)
 {
-    CalcState& s = State;
-    OptimumProp();
+    OptimumProp(s);
     for (int i = 1; i <= 10; ++i)
         s.GenericProps[i].Pdiam = static_cast<float>(s.OptProp.Pdiam * kGenericDiamFactor[i]);
     double best = 0;
@@ -71,9 +69,9 @@ void GenericPreselected()
         PropRecord& g = s.GenericProps[i];
         g.Ppitch = static_cast<float>(g.Pdiam / s.DovP);
         g.Kpower = 1.0f;
-        g.N100W = static_cast<float>(PropN100W(g));
+        g.N100W = static_cast<float>(PropN100W(s, g));
         s.TmpProp = g;
-        s.Peff = SolveOperatingPoint(s.TimeMotOn).efficiency;
+        s.Peff = SolveOperatingPoint(s, s.TimeMotOn).efficiency;
         if (s.Peff > best) {  // strictly: the lighter propeller wins a tie
             best = s.Peff;
             s.GenericBest = static_cast<int16_t>(i);
@@ -84,16 +82,15 @@ void GenericPreselected()
         s.GenericBest = 4;
 }
 
-void LibraryPreselected()
+void LibraryPreselected(CalcState& s)
 {
-    CalcState& s = State;
     s.PropScrollMax = s.PropFilteredCount;
     s.PropScrollMin = 1;
     double best = 0;
     for (int i = 1; i <= s.PropFilteredCount; ++i) {
         const PropRecord& p = s.PropFiltered[i];
         s.TmpProp = p;
-        s.Peff = SolveOperatingPoint(s.TimeMotOn).efficiency;
+        s.Peff = SolveOperatingPoint(s, s.TimeMotOn).efficiency;
         if (s.Peff > best) {
             best = s.Peff;
             s.LibraryBest = static_cast<int16_t>(i);

@@ -1,8 +1,10 @@
 // Propeller preselection after every change of motor or source: the optimum generic
 // propeller, the ten generic propellers sized around it, and the scan of the filtered
-// library for the useful range and the most efficient propeller. State only; the main
-// window applies the scroll limits these leave in PropScrollMin/PropScrollMax.
+// library for the useful range and the most efficient propeller, on the state given; the
+// flow (Recalc.h) applies the scroll limits these leave in PropScrollMin/PropScrollMax.
 #pragma once
+
+#include "model/CalcState.h"
 
 namespace MotoComp {
 
@@ -10,12 +12,12 @@ namespace MotoComp {
 extern const double kGenericDiamFactor[11];
 
 // Sizes OptProp to load the motor at 1.05 x I_etamaxHot.
-void OptimumProp();
+void OptimumProp(CalcState& s);
 
 // OptimumProp, then the ten generic propellers and GenericBest.
-void GenericPreselected();
+void GenericPreselected(CalcState& s);
 
 // Scans PropFiltered: PropScrollMin/Max, N100WScrollMin/Max, LibraryBest.
-void LibraryPreselected();
+void LibraryPreselected(CalcState& s);
 
 }  // namespace MotoComp

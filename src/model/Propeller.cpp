@@ -11,25 +11,31 @@ double AirDensityAt(double z, double t)
     return 1.3245 * std::pow(10.0, -z / 18000.0) * 273.0 / (t + 273.0);
 }
 
-double PropLoad(double Kpower, double K2, double Ppitch, double Pdiam, double n, double Nbl,
-                double& torque, double& pitchSpeed, double& thrust)
+PropLoadResult PropLoad(const CalcState& s, double Kpower, double K2, double Ppitch, double Pdiam,
+                        double n, double Nbl)
 {
     const double d = std::fabs(Pdiam);
-    pitchSpeed = n * Ppitch / 60.0;
-    const double f = Nbl * n * n * d * d * d * Kpower * State.AirD;
-    const double p = static_cast<double>(State.FactorPin) * kPowerConst * f * n * d * Ppitch;
-    State.Pprop = p;
-    torque = kTorqueConst * p / n;
+    PropLoadResult r;
+    r.pitchSpeed = n * Ppitch / 60.0;
+    const double f = Nbl * n * n * d * d * d * Kpower * s.AirD;
+    const double p = static_cast<double>(s.FactorPin) * kPowerConst * f * n * d * Ppitch;
+    r.power = p;
+    r.torque = kTorqueConst * p / n;
     // Pitch beyond 0.6 D still costs power but the blade stalls: no extra thrust.
     const double thrustPitch = (Ppitch / d > kThrustPitchLimit) ? kThrustPitchLimit * d : Ppitch;
-    thrust = kThrustConst * f * thrustPitch * K2;
-    return p;
+    r.thrust = kThrustConst * f * thrustPitch * K2;
+    return r;
 }
 
-double PropN100W(const PropRecord& prop)
+PropLoadResult PropLoad(const CalcState& s, const PropRecord& p, double n)
+{
+    return PropLoad(s, p.Kpower, p.K2, p.Ppitch, p.Pdiam, n, p.Nbl);
+}
+
+double PropN100W(const CalcState& s, const PropRecord& prop)
 {
     const double d = prop.Pdiam;
-    const double load = kN100WDensity * kPowerConst * static_cast<double>(State.FactorPin) *
+    const double load = kN100WDensity * kPowerConst * static_cast<double>(s.FactorPin) *
                         prop.Nbl * static_cast<double>(prop.Kpower) *
                         static_cast<double>(prop.Ppitch) * d * d * d * d;
     return std::cbrt(kN100WPower / load);

@@ -47,43 +47,24 @@ double IllinoisRoot(F&& f, double a, double fa, double b, double fb, double relT
     return 0.5 * (a + b);
 }
 
-// Electrical state of source, ESC and motor at current I with a given loop resistance.
-struct Electric {
-    double vesc = 0;
-    double pin = 0;
-    double vdrop = 0;
-};
-
-Electric SourceAndEsc(double I)
-{
-    const CalcState& s = State;
-    Electric e;
-    e.vesc = s.DutyFactor * (s.Vbat - (I + s.Iesc) * (static_cast<double>(s.RiESC) + s.Ribat));
-    e.vdrop = static_cast<float>(s.Vbat / 50.0 + 0.1 * s.RiESC * I);
-    e.pin = I * e.vesc;
-    return e;
-}
-
 // The heated motor at current I with the copper at its steady temperature for t minutes:
 // the temperature T for which CopperTemp(loss at T) = T. The loss grows with T but is
 // bounded (the EMF is clamped at 0), so a root lies between Tamb and the largest loss's
 // temperature; bisection finds it where plain repetition would run away.
-MotorPoint SteadyHeatedMotor(double I, double t)
+MotorPoint SteadyHeatedMotor(CalcState& s, double I, double t)
 {
-    CalcState& s = State;
-    const Electric el = SourceAndEsc(I);
+    const EscChain el = SourceAndEsc(s, I);
     s.Vdrop = static_cast<float>(el.vdrop);
     const double kv = s.CurMotor.Kv;
     auto emfAt = [&](double T) {
-        const double rtot = RppAtTemp(T) + s.RiESC;
-        const double e = el.vesc - I * s.RmFactor * rtot - s.Vdrop;
+        const double e = BackEmf(s, el.vesc, I, RppAtTemp(s, T) + s.RiESC, s.Vdrop);
         return e < 0 ? 0.0 : e;
     };
     auto lossAt = [&](double T) {
         const double pout = (I - s.IoV) * emfAt(T);
         return (el.pin - pout) - I * I * s.RiESC;
     };
-    auto excess = [&](double T) { return CopperTemp(lossAt(T), t) - T; };
+    auto excess = [&](double T) { return CopperTemp(s, lossAt(T), t) - T; };
 
     double T = s.Tamb;
     const double ex = excess(T);
@@ -102,7 +83,7 @@ MotorPoint SteadyHeatedMotor(double I, double t)
         T = IllinoisRoot(excess, lo, exLo, hi, exHi, 1e-9);
     }
     s.Tmot = T;
-    s.Rtot = RppAtTemp(T) + s.RiESC;
+    s.Rtot = RppAtTemp(s, T) + s.RiESC;
     MotorPoint mp;
     const double e = emfAt(T);
     mp.Pin = el.pin;
@@ -112,13 +93,13 @@ MotorPoint SteadyHeatedMotor(double I, double t)
 }
 
 // Motor current the propeller asks for at propeller speed n; writes Torque, Thrust, Pprop.
-double CurrentForSpeed(double n, double kt)
+double CurrentForSpeed(CalcState& s, double n, double kt)
 {
-    CalcState& s = State;
-    const PropRecord& p = s.TmpProp;
-    double pitchSpeed = 0;
     if (n > 0) {
-        PropLoad(p.Kpower, p.K2, p.Ppitch, p.Pdiam, n, p.Nbl, s.Torque, pitchSpeed, s.Thrust);
+        const PropLoadResult load = PropLoad(s, s.TmpProp, n);
+        s.Pprop = load.power;
+        s.Torque = load.torque;
+        s.Thrust = load.thrust;
     } else {
         // A stalled propeller absorbs nothing.
         s.Pprop = 0;
@@ -129,11 +110,10 @@ double CurrentForSpeed(double n, double kt)
 }
 
 // Motor answer (propeller rpm) at trial propeller speed n; writes the operating point.
-double MotorAnswer(double n, double kt, double t)
+double MotorAnswer(CalcState& s, double n, double kt, double t)
 {
-    CalcState& s = State;
-    s.Im = CurrentForSpeed(n, kt);
-    const MotorPoint mp = (t == 0) ? MotorAtCurrent(s.Im, 0) : SteadyHeatedMotor(s.Im, t);
+    s.Im = CurrentForSpeed(s, n, kt);
+    const MotorPoint mp = (t == 0) ? MotorAtCurrent(s, s.Im, 0) : SteadyHeatedMotor(s, s.Im, t);
     s.Pin = mp.Pin;
     s.Pout = mp.Pout;
     s.Prpm = mp.speed / s.GBratioTot;
@@ -143,9 +123,9 @@ double MotorAnswer(double n, double kt, double t)
 // Finds the propeller speed in [0, hi] where the motor's answer equals the trial speed.
 // The answer falls as the speed (and so the current) rises, so the residual changes sign
 // once; regula falsi with the Illinois correction converges in a few dozen trials.
-double BracketSpeed(double hi, double kt, double t)
+double BracketSpeed(CalcState& s, double hi, double kt, double t)
 {
-    auto residual = [&](double n) { return MotorAnswer(n, kt, t) - n; };
+    auto residual = [&](double n) { return MotorAnswer(s, n, kt, t) - n; };
     const double fa = residual(0);
     if (!(fa > 0))
         return 0;  // the motor cannot even turn the unloaded shaft
@@ -155,9 +135,8 @@ double BracketSpeed(double hi, double kt, double t)
     return IllinoisRoot(residual, 0, fa, hi, fb, 1e-7);
 }
 
-void ZeroOperatingPoint()
+void ZeroOperatingPoint(CalcState& s)
 {
-    CalcState& s = State;
     s.Prpm = s.Im = s.Pprop = s.Pin = s.Pout = s.Thrust = s.Torque = 0;
 }
 
@@ -170,15 +149,14 @@ DiagnosticSink SetDiagnosticSink(DiagnosticSink sink)
     return old;
 }
 
-void RiESCFromImax()
+void RiESCFromImax(CalcState& s)
 {
     // Bigger ESCs use bigger FETs: 0.5 ohm.A plus 2 mohm of wiring.
-    State.RiESC = static_cast<float>(0.5 / State.ImaxESC + 0.002);
+    s.RiESC = static_cast<float>(0.5 / s.ImaxESC + 0.002);
 }
 
-void IoAtVbat()
+void IoAtVbat(CalcState& s)
 {
-    CalcState& s = State;
     MotorRecord& m = s.CurMotor;
     if (m.Vo2 == m.Vo) {
         if (m.Vo == 0)
@@ -197,29 +175,42 @@ void IoAtVbat()
         s.IoV = 0;
 }
 
-MotorPoint MotorAtCurrent(double I, double t)
+EscChain SourceAndEsc(const CalcState& s, double I)
 {
-    CalcState& s = State;
-    const Electric el = SourceAndEsc(I);
+    EscChain e;
+    e.vesc = s.DutyFactor * (s.Vbat - (I + s.Iesc) * (static_cast<double>(s.RiESC) + s.Ribat));
+    e.vdrop = s.Vbat / 50.0 + 0.1 * s.RiESC * I;
+    e.pin = I * e.vesc;
+    return e;
+}
+
+double BackEmf(const CalcState& s, double vesc, double I, double rtot, double vdrop)
+{
+    return vesc - I * s.RmFactor * rtot - vdrop;
+}
+
+MotorPoint MotorAtCurrent(CalcState& s, double I, double t)
+{
+    const EscChain el = SourceAndEsc(s, I);
     s.Vdrop = static_cast<float>(el.vdrop);
     MotorPoint mp;
     mp.Pin = el.pin;
     double e = 0;
     if (t == 0) {
-        s.Rtot = RppAtTemp(s.Tamb) + s.RiESC;
-        e = el.vesc - I * s.RmFactor * s.Rtot - s.Vdrop;
+        s.Rtot = RppAtTemp(s, s.Tamb) + s.RiESC;
+        e = BackEmf(s, el.vesc, I, s.Rtot, s.Vdrop);
         mp.Pout = (I - s.IoV) * e;
     } else {
         // Three passes, no convergence test: the solver calls again and the
         // resistance left here is the next call's start.
         for (int pass = 0; pass < 3; ++pass) {
-            e = el.vesc - I * s.RmFactor * s.Rtot - s.Vdrop;
+            e = BackEmf(s, el.vesc, I, s.Rtot, s.Vdrop);
             if (e < 0)
                 e = 0;
             mp.Pout = (I - s.IoV) * e;
             const double loss = (mp.Pin - mp.Pout) - I * I * s.RiESC;
-            s.Tmot = CopperTemp(loss, t);
-            s.Rtot = RppAtTemp(s.Tmot) + s.RiESC;
+            s.Tmot = CopperTemp(s, loss, t);
+            s.Rtot = RppAtTemp(s, s.Tmot) + s.RiESC;
         }
     }
     mp.speed = e * s.CurMotor.Kv;
@@ -227,16 +218,15 @@ MotorPoint MotorAtCurrent(double I, double t)
 }
 
 namespace {
-Solution Solve(double t, bool diagnosed);
+Solution Solve(CalcState& s, double t, bool diagnosed);
 }
 
-Solution SolveOperatingPoint(double t) { return Solve(t, false); }
+Solution SolveOperatingPoint(CalcState& s, double t) { return Solve(s, t, false); }
 
 namespace {
 // diagnosed: the note for this solution was already written (a nested cold solve).
-Solution Solve(double t, bool diagnosed)
+Solution Solve(CalcState& s, double t, bool diagnosed)
 {
-    CalcState& s = State;
     const PropRecord& p = s.TmpProp;
     const double kvp = s.CurMotor.Kv / s.GBratioTot;
     const double kt = kTorqueConst * s.CurMotor.MotGBeff / kvp;
@@ -258,10 +248,12 @@ Solution Solve(double t, bool diagnosed)
                 g_diagnosticSink(line);
             }
         }
-        double pitchSpeed = 0;
-        PropLoad(p.Kpower, p.K2, p.Ppitch, p.Pdiam, n, p.Nbl, s.Torque, pitchSpeed, s.Thrust);
+        const PropLoadResult load = PropLoad(s, p, n);
+        s.Pprop = load.power;
+        s.Torque = load.torque;
+        s.Thrust = load.thrust;
         s.Im = s.Torque / kt + s.IoV;
-        mp = MotorAtCurrent(s.Im, t);
+        mp = MotorAtCurrent(s, s.Im, t);
         s.Pin = mp.Pin;
         s.Pout = mp.Pout;
         s.Prpm = mp.speed / s.GBratioTot;
@@ -286,22 +278,22 @@ Solution Solve(double t, bool diagnosed)
     sol.passes = 0;
     double hi = kvp * s.Vbat;  // no-load speed, never reached under load
     if (t != 0) {
-        const Solution cold = Solve(0, diagnosed);
+        const Solution cold = Solve(s, 0, diagnosed);
         hi = cold.finite ? s.Prpm : hi;  // heating only ever slows the motor
     }
     if (!(hi > 0) || !Finite(hi)) {
         hi = 0;
     }
     s.Rtot = s.RiESC + static_cast<double>(s.CurMotor.Rpp);
-    const double speed = BracketSpeed(hi, kt, t);
-    MotorAnswer(speed, kt, t);
+    const double speed = BracketSpeed(s, hi, kt, t);
+    MotorAnswer(s, speed, kt, t);
     if (s.Prpm < 0)
         s.Prpm = 0;
     sol.motorSpeed = s.Prpm * s.GBratioTot;
     sol.efficiency = s.Pin != 0 ? s.Pout / s.Pin : 0;
     if (!(Finite(s.Prpm) && Finite(s.Im) && Finite(s.Pin) && Finite(s.Pout) &&
           Finite(s.Torque) && Finite(s.Thrust) && Finite(sol.efficiency))) {
-        ZeroOperatingPoint();
+        ZeroOperatingPoint(s);
         sol.motorSpeed = 0;
         sol.efficiency = 0;
         sol.finite = false;

@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "format/Formats.h"
-#include "model/CalcState.h"
 
 namespace Plot2D {
 namespace {
@@ -57,15 +56,13 @@ double AxisEnd(const PlotAxis& axis, float end)
 
 }  // namespace
 
-void SetPlotColours()
+PlotStyle PlotColours(int background, bool kilo)
 {
-    if (State.Background == 0) {
-        State.PlotBack = kBlack;
-        State.PlotFore = kYellow;
-    } else {
-        State.PlotBack = kWhite;
-        State.PlotFore = kBlack;
-    }
+    PlotStyle style;
+    style.Back = background == 0 ? kBlack : kWhite;
+    style.Fore = background == 0 ? kYellow : kBlack;
+    style.Kilo = kilo;
+    return style;
 }
 
 double Log10(double x) { return std::log(std::fabs(x)) / std::log(10.0); }
@@ -202,7 +199,7 @@ void PlotLayout(Surface& surface, PlotDesc& desc)
         surface.SetForeColor(kGreen);
         surface.Print(desc.Title3);
     }
-    surface.SetForeColor(State.PlotFore);
+    surface.SetForeColor(desc.Style.Fore);
 
     // Half the last horizontal label sticks out right of the plot area.
     double half = 0;
@@ -248,7 +245,7 @@ void YGrid(Surface& surface, const PlotDesc& desc, int style)
         const bool label = TickStyle(surface, y, i, style, v);
         // "####" shows 0 as nothing: the bottom line carries no label.
         const std::string s =
-            Formats::FormatDot(v, v == 0 || State.KiloFlag == 0 ? "####" : "#0.0");
+            Formats::FormatDot(v, v == 0 || !desc.Style.Kilo ? "####" : "#0.0");
         MapPoint(high, v, right, desc);
         MapPoint(low, v, left, desc);
         surface.Line(right.x, right.y, left.x, left.y, kGreen);
@@ -260,9 +257,8 @@ void YGrid(Surface& surface, const PlotDesc& desc, int style)
 
 void DrawFrame(Surface& surface, PlotDesc& desc)
 {
-    SetPlotColours();
-    surface.SetBackColor(State.PlotBack);
-    surface.SetForeColor(State.PlotFore);
+    surface.SetBackColor(desc.Style.Back);
+    surface.SetForeColor(desc.Style.Fore);
     surface.Cls();
 
     const double h = RoundEven(surface.TextHeight("A") + 2);

@@ -1,9 +1,8 @@
 // The plot engine: clears a surface in the plot colours, chooses the ticks of both
 // axes, lays the plot area out inside the surface, draws the grid with its labels and
 // the axis titles, and maps data points to surface coordinates for the callers'
-// curves and markers. All it keeps besides the caller's PlotDesc is in the
-// calculation state: PlotBack, PlotFore and KiloFlag (one-decimal vertical labels),
-// with Background choosing the colours.
+// curves and markers. It keeps nothing: colours and the label form come with the
+// caller's PlotDesc (its Style).
 //
 // Distances are in the surface's scale units; the constants (4, 5, 20, 50) suit
 // twips. Call DrawFrame before MapPoint whenever the ranges or the surface changed,
@@ -23,8 +22,8 @@ constexpr Colour kGreen = RgbColour(0, 255, 0);
 // Surface coordinates MapPoint never leaves, so that they fit 16 bits.
 constexpr double kCoordLimit = 32000.0;
 
-// PlotBack and PlotFore from Background: black and yellow, or white and black.
-void SetPlotColours();
+// The chart colours of a background choice: 0 black and yellow, else white and black.
+PlotStyle PlotColours(int background, bool kilo = false);
 
 // Clears the surface and draws the frame of desc, filling its derived fields.
 void DrawFrame(Surface& surface, PlotDesc& desc);

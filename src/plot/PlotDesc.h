@@ -1,10 +1,20 @@
-// Descriptors of one chart and of one of its axes. The caller fills the titles and,
-// per axis, LogScale, NTicks, AxisTitle, MinVal and MaxVal; DrawFrame fills the rest.
+// Descriptors of one chart and of one of its axes. The caller fills the titles, the
+// style and, per axis, LogScale, NTicks, AxisTitle, MinVal and MaxVal; DrawFrame fills
+// the rest.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <string>
+
+#include "plot/Surface.h"
+
+// Colours of a chart and the form of its vertical labels.
+struct PlotStyle {
+    Colour Back = RgbColour(0, 0, 0);
+    Colour Fore = RgbColour(255, 255, 0);
+    bool Kilo = false;  // vertical labels with one decimal (a power graph in kW)
+};
 
 struct PlotAxis {
     int16_t LogScale = 0;            // 0 linear, otherwise decimal logarithmic
@@ -19,6 +29,7 @@ struct PlotAxis {
 };
 
 struct PlotDesc {
+    PlotStyle Style;
     std::string Title1;
     std::string Title2;
     std::string Title3;

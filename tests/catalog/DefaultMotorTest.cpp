@@ -3,6 +3,7 @@
 // and the library must make that a point worth trusting.
 #include <gtest/gtest.h>
 
+#include "model/Recalc.h"
 #include "catalog/PropList.h"
 #include "catalog/VelmoraCat.h"
 #include "model/CalcState.h"
@@ -18,18 +19,18 @@ protected:
         ResetState();
         State.NewLine = "\n\r";
         // Start-up, in its order, up to the first source-and-motor recalculation.
-        VelmoraCat::LoadMakerStrings();
-        MotoComp::InitState();
-        PropList::FillPropLib();
+        MotoComp::LoadMakerStrings(State);
+        MotoComp::InitState(State);
+        MotoComp::FillPropLib(State);
         State.PropBrandFilter = "All";
-        PropList::FilterPropList();
-        VelmoraCat::FillMotorCatalogue();
+        MotoComp::FilterPropList(State);
+        MotoComp::FillMotorCatalogue(State);
         State.MotorIndex = State.DefaultMotor;
 
         // Motor selection with the source in "Auto": the motor's own test voltage.
         State.CurMotor = State.Motors[State.MotorIndex];
         State.Vbat = State.CurMotor.Vo;
-        MotoComp::IoAtVbat();
+        MotoComp::IoAtVbat(State);
         State.TimeMotOn = 0.5f;
         // The ESC is sized as the ESC panel does: the first rating above the motor's Imax.
         State.ImaxESC = 400;
@@ -39,23 +40,23 @@ protected:
                 break;
             }
         }
-        MotoComp::RiESCFromImax();
+        MotoComp::RiESCFromImax(State);
 
         // Source-and-motor recalculation with the propeller change mode "Auto".
         State.GBratioTot = State.GBratio * State.CurMotor.MotGBratio;
         const MotoComp::PeakEff peak =
-            MotoComp::PeakEffTheory(State.Vbat, State.CurMotor.Rpp + State.RiESC, State.IoV);
+            MotoComp::PeakEffTheory(State, State.Vbat, State.CurMotor.Rpp + State.RiESC, State.IoV);
         State.I_etamax = peak.I_etamax;
         State.I_Pmax = peak.I_Pmax;
         State.Etamax = peak.etamax;
-        MotoComp::EfficiencySweep(nullptr);
-        MotoComp::GenericPreselected();
-        MotoComp::LibraryPreselected();
+        MotoComp::EfficiencySweep(State, nullptr);
+        MotoComp::GenericPreselected(State);
+        MotoComp::LibraryPreselected(State);
         State.CurProp = State.PropFiltered[State.LibraryBest];
 
         // The propeller level: the point after the motor-on time.
         State.TmpProp = State.CurProp;
-        hot_ = MotoComp::SolveOperatingPoint(State.TimeMotOn);
+        hot_ = MotoComp::SolveOperatingPoint(State, State.TimeMotOn);
     }
 
     MotoComp::Solution hot_;

@@ -11,9 +11,21 @@
 #include <string>
 #include <vector>
 
+#include "model/Recalc.h"
 #include "catalog/PropList.h"
 #include "model/CalcState.h"
 #include "model/Model.h"
+
+// The load model's figures through output arguments, as the tables below read them.
+inline double LoadOf(double kp, double k2, double pitch, double diam, double n, double nbl, double& torque,
+                     double& pitchSpeed, double& thrust)
+{
+    const MotoComp::PropLoadResult r = MotoComp::PropLoad(State, kp, k2, pitch, diam, n, nbl);
+    torque = r.torque;
+    pitchSpeed = r.pitchSpeed;
+    thrust = r.thrust;
+    return r.power;
+}
 
 namespace {
 
@@ -24,10 +36,10 @@ protected:
     void SetUp() override
     {
         ResetState();
-        MotoComp::InitState();  // FactorPin 0.78, which every N100W is computed with
-        PropList::FillPropLib();
+        MotoComp::InitState(State);  // FactorPin 0.78, which every N100W is computed with
+        MotoComp::FillPropLib(State);
         State.PropBrandFilter = "All";
-        PropList::FilterPropList();
+        MotoComp::FilterPropList(State);
     }
     static const PropRecord& Lib(int i) { return State.PropLib[i]; }
 };
@@ -177,7 +189,7 @@ TEST_F(PropLibTest, EveryPropellerAbsorbsOneHundredWattsAtItsN100W)
         SCOPED_TRACE(p.Maker + " " + p.PropName);
         double torque = 0, pitchSpeed = 0, thrust = 0;
         const double power =
-            MotoComp::PropLoad(p.Kpower, p.K2, p.Ppitch, p.Pdiam, p.N100W, p.Nbl, torque, pitchSpeed, thrust);
+            LoadOf(p.Kpower, p.K2, p.Ppitch, p.Pdiam, p.N100W, p.Nbl, torque, pitchSpeed, thrust);
         EXPECT_NEAR(power, 100.0, 0.001);
     }
 }
@@ -296,7 +308,7 @@ TEST_P(PropFilterTest, KeepsTheBrandInLibraryOrderBehindTheDummy)
 {
     const FilterCase& c = GetParam();
     State.PropBrandFilter = c.filter;
-    PropList::FilterPropList();
+    MotoComp::FilterPropList(State);
 
     EXPECT_EQ(State.PropFilteredCount, c.count);
     ExpectDummy(State.PropFiltered[0]);
@@ -335,7 +347,7 @@ TEST_F(PropLibTest, AllIsTheWholeLibrary)
 TEST_F(PropLibTest, AShorterListLeavesNoStaleEntriesBehind)
 {
     State.PropBrandFilter = "Align";
-    PropList::FilterPropList();
+    MotoComp::FilterPropList(State);
     ASSERT_EQ(State.PropFilteredCount, 5);
     for (int i = 6; i <= kPropCapacity; ++i) EXPECT_EQ(State.PropFiltered[i], PropRecord{}) << i;
 }
@@ -383,7 +395,7 @@ protected:
 
 TEST_F(PropListingTest, FullListHasFiveHeaderLinesAndOneLinePerPropeller)
 {
-    ASSERT_TRUE(PropList::PrintPropList(dir_.string(), "03/14/2025"));
+    ASSERT_TRUE(PropList::PrintPropList(MotoComp::PropListing(State), dir_.string(), "03/14/2025"));
     const std::vector<std::string> lines = ReadLines();
     ASSERT_EQ(lines.size(), 5u + 270u);
     // Numbers are printed with a blank for the sign and a trailing blank.
@@ -407,8 +419,8 @@ TEST_F(PropListingTest, FullListHasFiveHeaderLinesAndOneLinePerPropeller)
 TEST_F(PropListingTest, FilteredListIsNumberedFromOne)
 {
     State.PropBrandFilter = "Align";
-    PropList::FilterPropList();
-    ASSERT_TRUE(PropList::PrintPropList(dir_.string(), "d"));
+    MotoComp::FilterPropList(State);
+    ASSERT_TRUE(PropList::PrintPropList(MotoComp::PropListing(State), dir_.string(), "d"));
     const std::vector<std::string> lines = ReadLines();
     ASSERT_EQ(lines.size(), 5u + 5u);
     for (int i = 1; i <= 5; ++i) {
@@ -423,8 +435,8 @@ TEST_F(PropListingTest, FilteredListIsNumberedFromOne)
 TEST_F(PropListingTest, ALongMakerPushesTheNameToTheFollowingZone)
 {
     State.PropBrandFilter = "Master Airscrew";  // 15 characters, one more than a zone
-    PropList::FilterPropList();
-    ASSERT_TRUE(PropList::PrintPropList(dir_.string(), "d"));
+    MotoComp::FilterPropList(State);
+    ASSERT_TRUE(PropList::PrintPropList(MotoComp::PropListing(State), dir_.string(), "d"));
     const std::vector<std::string> lines = ReadLines();
     ASSERT_EQ(lines.size(), 5u + 12u);
     EXPECT_EQ(lines[5].substr(56, 16), "Master Airscrew ");
@@ -433,7 +445,7 @@ TEST_F(PropListingTest, ALongMakerPushesTheNameToTheFollowingZone)
 
 TEST_F(PropListingTest, UsesTheGivenDecimalSeparator)
 {
-    ASSERT_TRUE(PropList::PrintPropList(dir_.string(), "14.03.2025", ','));
+    ASSERT_TRUE(PropList::PrintPropList(MotoComp::PropListing(State), dir_.string(), "14.03.2025", ','));
     const std::vector<std::string> lines = ReadLines();
     ASSERT_GE(lines.size(), 6u);
     EXPECT_EQ(lines[1], "FactorPin =  ,78 ");
@@ -442,10 +454,10 @@ TEST_F(PropListingTest, UsesTheGivenDecimalSeparator)
 
 TEST_F(PropListingTest, ReplacesAnEarlierListing)
 {
-    ASSERT_TRUE(PropList::PrintPropList(dir_.string(), "first"));
+    ASSERT_TRUE(PropList::PrintPropList(MotoComp::PropListing(State), dir_.string(), "first"));
     State.PropBrandFilter = "Align";
-    PropList::FilterPropList();
-    ASSERT_TRUE(PropList::PrintPropList(dir_.string(), "second"));
+    MotoComp::FilterPropList(State);
+    ASSERT_TRUE(PropList::PrintPropList(MotoComp::PropListing(State), dir_.string(), "second"));
     const std::vector<std::string> lines = ReadLines();
     ASSERT_EQ(lines.size(), 10u);
     EXPECT_EQ(lines[0], "second");
@@ -454,7 +466,7 @@ TEST_F(PropListingTest, ReplacesAnEarlierListing)
 TEST_F(PropListingTest, MissingFolderIsReportedNotCreated)
 {
     const std::filesystem::path missing = dir_ / "no such folder";
-    EXPECT_FALSE(PropList::PrintPropList(missing.string(), "d"));
+    EXPECT_FALSE(PropList::PrintPropList(MotoComp::PropListing(State), missing.string(), "d"));
     EXPECT_FALSE(std::filesystem::exists(missing));
 }
 

@@ -10,8 +10,18 @@
 #include <string>
 #include <vector>
 
+#include "model/Recalc.h"
 #include "catalog/VelmoraCat.h"
 #include "model/CalcState.h"
+
+// The catalogue's thermal rule applied to the state's motors.
+inline void DeriveInState()
+{
+    VelmoraCat::MotorTable motors;
+    std::copy(State.Motors.begin(), State.Motors.end(), motors.begin());
+    VelmoraCat::DeriveMissingThermal(motors);
+    std::copy(motors.begin(), motors.end(), State.Motors.begin());
+}
 
 namespace {
 
@@ -21,8 +31,8 @@ protected:
     {
         ResetState();
         State.NewLine = "\n\r";
-        VelmoraCat::LoadMakerStrings();
-        VelmoraCat::FillMotorCatalogue();
+        MotoComp::LoadMakerStrings(State);
+        MotoComp::FillMotorCatalogue(State);
     }
     static const MotorRecord& Motor(int i) { return State.Motors[i]; }
 };
@@ -128,7 +138,7 @@ TEST_F(VelmoraCatTest, ThermalDerivationOfReferenceWeights)
         SCOPED_TRACE(c.we);
         State.Motors[7].We = c.we;
         State.Motors[7].Kth = 0;
-        VelmoraCat::DeriveMissingThermal();
+        DeriveInState();
         EXPECT_NEAR(Motor(7).Kth, c.kth, 5e-5);
         EXPECT_NEAR(Motor(7).Cth, c.cth, 5e-5);
     }
@@ -139,7 +149,7 @@ TEST_F(VelmoraCatTest, EntryWithItsOwnThermalDataKeepsIt)
     State.Motors[12].Kth = 1.25f;
     State.Motors[12].Cth = 2.5f;
     const float otherKth = Motor(13).Kth;
-    VelmoraCat::DeriveMissingThermal();
+    DeriveInState();
     EXPECT_EQ(Motor(12).Kth, 1.25f);
     EXPECT_EQ(Motor(12).Cth, 2.5f);
     EXPECT_EQ(Motor(13).Kth, otherKth);

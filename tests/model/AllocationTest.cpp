@@ -31,13 +31,13 @@ TEST(Allocation, SolverAndSweepAllocateNothing)
     State.TimeMotOn = 1;
     RunPeakEffTheory();
     const long before = g_allocations.load();
-    MotoComp::SolveOperatingPoint(0);
-    MotoComp::SolveOperatingPoint(1);
+    MotoComp::SolveOperatingPoint(State, 0);
+    MotoComp::SolveOperatingPoint(State, 1);
     State.TmpProp.Pdiam = 0.5f;  // the bracketing path too
     State.TmpProp.Ppitch = 0.3f;
-    MotoComp::SolveOperatingPoint(0);
-    MotoComp::SolveOperatingPoint(1);
-    MotoComp::EfficiencySweep();
+    MotoComp::SolveOperatingPoint(State, 0);
+    MotoComp::SolveOperatingPoint(State, 1);
+    MotoComp::EfficiencySweep(State);
     EXPECT_EQ(g_allocations.load() - before, 0);
 
     // The counter works: a string that outgrows the small buffer allocates.

@@ -19,9 +19,9 @@ TEST(PowerBudget, LossesAddUpToPowerDrawn)
         SetUpReferenceCase();
         State.GBeff = r.gbEff;
         State.CurMotor.MotGBeff = r.motGbEff;
-        SolveOperatingPoint(r.t);
+        SolveOperatingPoint(State, r.t);
         const double pout = State.Pout;
-        const PowerBudget b = BudgetOfOperatingPoint(r.t);
+        const PowerBudget b = BudgetOfOperatingPoint(State, r.t);
         EXPECT_NEAR(b.drawn, State.Vbat * (State.Im + State.Iesc), 1e-9);
         EXPECT_NEAR(b.sourceLoss + b.escLoss + b.copperLoss + b.noLoadLoss + b.gearboxLoss + b.shaft,
                     b.drawn, 1e-6 * b.drawn);
@@ -36,11 +36,11 @@ TEST(PowerBudget, LossesAddUpToPowerDrawn)
 TEST(PowerBudget, HotCopperLosesMore)
 {
     SetUpReferenceCase();
-    SolveOperatingPoint(0);
-    const PowerBudget cold = BudgetOfOperatingPoint(0);
+    SolveOperatingPoint(State, 0);
+    const PowerBudget cold = BudgetOfOperatingPoint(State, 0);
     const double coldIm = State.Im;
-    SolveOperatingPoint(1);
-    const PowerBudget hot = BudgetOfOperatingPoint(1);
+    SolveOperatingPoint(State, 1);
+    const PowerBudget hot = BudgetOfOperatingPoint(State, 1);
     // Same current would lose 1 + 0.004 x 20.5 K more in the copper; the hot point runs
     // at a lower current, so compare per ampere squared.
     EXPECT_GT(hot.copperLoss / (State.Im * State.Im), cold.copperLoss / (coldIm * coldIm) * 1.05);

@@ -4,6 +4,17 @@
 
 #include "model/Model.h"
 
+// The load model's figures through output arguments, as the tables below read them.
+inline double LoadOf(double kp, double k2, double pitch, double diam, double n, double nbl, double& torque,
+                     double& pitchSpeed, double& thrust)
+{
+    const MotoComp::PropLoadResult r = MotoComp::PropLoad(State, kp, k2, pitch, diam, n, nbl);
+    torque = r.torque;
+    pitchSpeed = r.pitchSpeed;
+    thrust = r.thrust;
+    return r.power;
+}
+
 using namespace MotoComp;
 
 namespace {
@@ -13,7 +24,7 @@ protected:
     void SetUp() override
     {
         ResetState();
-        InitState();
+        InitState(State);
     }
 };
 
@@ -87,9 +98,9 @@ TEST_F(PropellerModel, LoadOfTenBySix)
         SCOPED_TRACE(r.name);
         State.AirD = r.airD;
         double torque = 0, pitchSpeed = 0, thrust = 0;
-        const double p = PropLoad(1, 1, r.ppitch, r.pdiam, 8000, 2, torque, pitchSpeed, thrust);
+        const double p = LoadOf(1, 1, r.ppitch, r.pdiam, 8000, 2, torque, pitchSpeed, thrust);
         EXPECT_NEAR(p, r.power, 0.01);
-        EXPECT_DOUBLE_EQ(State.Pprop, p);
+        EXPECT_EQ(State.Pprop, 0) << "the load model keeps nothing in the state";
         EXPECT_NEAR(torque, r.torque, 0.01);
         EXPECT_NEAR(pitchSpeed, r.pitchSpeed, 0.001);
         EXPECT_NEAR(thrust, r.thrust, 0.1);
@@ -101,18 +112,18 @@ TEST_F(PropellerModel, ThrustPitchLimitIsStrict)
     // At exactly 0.6 D the limit does not apply, and applying it would give the same thrust.
     State.AirD = 1.23409;
     double torque, ps, thrustAt, thrustAbove;
-    PropLoad(1, 1, 0.6 * 0.254, 0.254, 8000, 2, torque, ps, thrustAt);
-    PropLoad(1, 1, 0.6 * 0.254 * 1.5, 0.254, 8000, 2, torque, ps, thrustAbove);
+    LoadOf(1, 1, 0.6 * 0.254, 0.254, 8000, 2, torque, ps, thrustAt);
+    LoadOf(1, 1, 0.6 * 0.254 * 1.5, 0.254, 8000, 2, torque, ps, thrustAbove);
     EXPECT_NEAR(thrustAt, thrustAbove, 1e-9 * thrustAt);
     double below;
-    PropLoad(1, 1, 0.5 * 0.254, 0.254, 8000, 2, torque, ps, below);
+    LoadOf(1, 1, 0.5 * 0.254, 0.254, 8000, 2, torque, ps, below);
     EXPECT_LT(below, thrustAt);
 }
 
 TEST_F(PropellerModel, NoLoadPropellerAbsorbsNothing)
 {
     double torque = 1, ps = 0, thrust = 1;
-    const double p = PropLoad(0, 1, 0.0001, 0.0001, 5000, 0, torque, ps, thrust);
+    const double p = LoadOf(0, 1, 0.0001, 0.0001, 5000, 0, torque, ps, thrust);
     EXPECT_EQ(p, 0);
     EXPECT_EQ(torque, 0);
     EXPECT_EQ(thrust, 0);
@@ -130,16 +141,16 @@ TEST_F(PropellerModel, N100W)
     smallest.Ppitch = 0.0508f;
     smallest.Nbl = 2;
     smallest.Kpower = 1.176f;
-    EXPECT_NEAR(PropN100W(tenBySix), 6874.9, 0.05);
-    EXPECT_NEAR(PropN100W(smallest), 46774.7, 0.05);
+    EXPECT_NEAR(PropN100W(State, tenBySix), 6874.9, 0.05);
+    EXPECT_NEAR(PropN100W(State, smallest), 46774.7, 0.05);
 
     // A speed defined in reference air: the density in use does not move it.
     State.AirD = 1.1;
-    EXPECT_NEAR(PropN100W(tenBySix), 6874.9, 0.05);
+    EXPECT_NEAR(PropN100W(State, tenBySix), 6874.9, 0.05);
     // And PropLoad in reference air at that speed gives 100 W.
     State.AirD = kN100WDensity;
     double t, ps, th;
-    EXPECT_NEAR(PropLoad(1, 1, 0.1524f, 0.254f, PropN100W(tenBySix), 2, t, ps, th), 100.0, 1e-6);
+    EXPECT_NEAR(LoadOf(1, 1, 0.1524f, 0.254f, PropN100W(State, tenBySix), 2, t, ps, th), 100.0, 1e-6);
 }
 
 TEST(Records, CopiesAreIndependent)

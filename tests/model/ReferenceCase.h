@@ -7,7 +7,7 @@
 inline void SetUpReferenceCase()
 {
     ResetState();
-    MotoComp::InitState();
+    MotoComp::InitState(State);
     CalcState& s = State;
     MotorRecord& m = s.CurMotor;
     m.MotName = "reference";
@@ -25,7 +25,7 @@ inline void SetUpReferenceCase()
     s.Vbat = 11.1;
     s.Ribat = 0.001f;
     s.ImaxESC = 18;
-    MotoComp::RiESCFromImax();  // 0.029778 ohm
+    MotoComp::RiESCFromImax(State);  // 0.029778 ohm
     s.Iesc = 0.02;
     s.GBratioTot = 1;
     s.AirD = 1.23409;
@@ -36,7 +36,7 @@ inline void SetUpReferenceCase()
     p.Nbl = 2;
     p.Kpower = 1;
     p.K2 = 1;
-    MotoComp::IoAtVbat();
+    MotoComp::IoAtVbat(State);
 }
 
 // What Change_Motor_Source does before the sweep.
@@ -44,7 +44,7 @@ inline void RunPeakEffTheory()
 {
     CalcState& s = State;
     const MotoComp::PeakEff pe =
-        MotoComp::PeakEffTheory(s.Vbat, static_cast<double>(s.CurMotor.Rpp) + s.RiESC, s.IoV);
+        MotoComp::PeakEffTheory(State, s.Vbat, static_cast<double>(s.CurMotor.Rpp) + s.RiESC, s.IoV);
     s.I_etamax = pe.I_etamax;
     s.I_Pmax = pe.I_Pmax;
     s.Etamax = pe.etamax;

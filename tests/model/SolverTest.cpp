@@ -8,6 +8,17 @@
 #include "model/Diagnostics.h"
 #include "model/Model.h"
 
+// The load model's figures through output arguments, as the tables below read them.
+inline double LoadOf(double kp, double k2, double pitch, double diam, double n, double nbl, double& torque,
+                     double& pitchSpeed, double& thrust)
+{
+    const MotoComp::PropLoadResult r = MotoComp::PropLoad(State, kp, k2, pitch, diam, n, nbl);
+    torque = r.torque;
+    pitchSpeed = r.pitchSpeed;
+    thrust = r.thrust;
+    return r.power;
+}
+
 using namespace MotoComp;
 
 namespace {
@@ -40,9 +51,9 @@ Residual ResidualAtReportedPoint(double t)
     r.propRpm = kTorqueConst * s.Pprop / s.Torque;
     double torque, ps, thrust;
     const PropRecord& p = s.TmpProp;
-    PropLoad(p.Kpower, p.K2, p.Ppitch, p.Pdiam, r.propRpm, p.Nbl, torque, ps, thrust);
+    LoadOf(p.Kpower, p.K2, p.Ppitch, p.Pdiam, r.propRpm, p.Nbl, torque, ps, thrust);
     const double saveRtot = s.Rtot, saveTmot = s.Tmot;
-    r.motorRpm = MotorAtCurrent(torque / kt + s.IoV, t).speed / s.GBratioTot;
+    r.motorRpm = MotorAtCurrent(State, torque / kt + s.IoV, t).speed / s.GBratioTot;
     State.Rtot = saveRtot;
     State.Tmot = saveTmot;
     return r;
@@ -59,7 +70,7 @@ TEST_F(Solver, EditedNoLoadVoltageCompletesSecondPoint)
     // An edit sets Vo2 = Vo to ask for a fresh second point.
     State.CurMotor.Vo = 10;
     State.CurMotor.Vo2 = 10;
-    IoAtVbat();
+    IoAtVbat(State);
     EXPECT_NEAR(State.CurMotor.Io2, 1.268, 1e-6);  // 0.02 + 1.6 * (0.8 - 0.02)
     EXPECT_FLOAT_EQ(State.CurMotor.Vo2, 20);
     EXPECT_NEAR(State.IoV, 0.8515, 5e-5);  // 0.8 + 0.468 * 1.1 / 10 = 0.85148
@@ -80,9 +91,9 @@ TEST_F(Solver, NoLoadCurrentNeverBelowZero)
         State.Iesc = r.iesc;
         State.CurMotor.Vo = r.vo;
         State.CurMotor.Vo2 = r.vo;
-        IoAtVbat();
+        IoAtVbat(State);
         EXPECT_EQ(State.IoV, 0);
-        const Solution sol = SolveOperatingPoint(0);
+        const Solution sol = SolveOperatingPoint(State, 0);
         EXPECT_LE(sol.efficiency, 1.0);
         EXPECT_LE(State.Pout, State.Pin);
     }
@@ -92,7 +103,7 @@ TEST_F(Solver, MissingNoLoadVoltageTakesSourceVoltage)
 {
     State.CurMotor.Vo = 0;
     State.CurMotor.Vo2 = 0;
-    IoAtVbat();
+    IoAtVbat(State);
     EXPECT_FLOAT_EQ(State.CurMotor.Vo, 11.1f);
     EXPECT_FLOAT_EQ(State.CurMotor.Vo2, 22.2f);
     EXPECT_TRUE(std::isfinite(State.IoV));
@@ -100,7 +111,7 @@ TEST_F(Solver, MissingNoLoadVoltageTakesSourceVoltage)
 
 TEST_F(Solver, ReferenceCaseCold)
 {
-    const Solution sol = SolveOperatingPoint(0);
+    const Solution sol = SolveOperatingPoint(State, 0);
     EXPECT_EQ(sol.passes, 17);
     EXPECT_TRUE(sol.finite);
     const CalcState& s = State;
@@ -117,7 +128,7 @@ TEST_F(Solver, ReferenceCaseCold)
 
 TEST_F(Solver, ReferenceCaseAfterOneMinute)
 {
-    const Solution sol = SolveOperatingPoint(1);
+    const Solution sol = SolveOperatingPoint(State, 1);
     const CalcState& s = State;
     EXPECT_NEAR(s.Tmot, 40.5, 0.05);
     EXPECT_NEAR(s.Prpm, 7584, 1);
@@ -129,7 +140,7 @@ TEST_F(Solver, ReferenceCaseAfterOneMinute)
 TEST_F(Solver, ColdSolutionLeavesCopperTemperatureAlone)
 {
     State.Tmot = 77;
-    SolveOperatingPoint(0);
+    SolveOperatingPoint(State, 0);
     EXPECT_EQ(State.Tmot, 77);
     EXPECT_NEAR(State.Rtot, double(State.CurMotor.Rpp) + State.RiESC, 1e-7);  // resistance at 20 degC air
 }
@@ -141,7 +152,7 @@ TEST_F(Solver, NoLoadPropellerDrawsNoLoadCurrent)
     p.Nbl = 0;
     p.Pdiam = 0.0001f;
     p.Ppitch = 0.0001f;
-    SolveOperatingPoint(0);
+    SolveOperatingPoint(State, 0);
     EXPECT_EQ(State.Torque, 0);
     EXPECT_DOUBLE_EQ(State.Im, State.IoV);
 }
@@ -151,7 +162,7 @@ TEST_F(Solver, BuiltInGearbox)
     State.CurMotor.MotGBratio = 4;
     State.CurMotor.MotGBeff = 0.9f;
     State.GBratioTot = 4;
-    const Solution sol = SolveOperatingPoint(0);
+    const Solution sol = SolveOperatingPoint(State, 0);
     const CalcState& s = State;
     // Torque at the propeller per ampere 9549.3 * 0.9 * 4 / Kv; rotor speed four times the prop's.
     EXPECT_NEAR((s.Im - s.IoV) * kTorqueConst * 0.9 * 4 / 1000, s.Torque, 1e-6 * s.Torque);
@@ -169,7 +180,7 @@ TEST_F(Solver, HeavyPropellerFindsTheRealPoint)
     p.Pdiam = 0.5f;
     p.Ppitch = 0.3f;
 
-    const Solution cold = SolveOperatingPoint(0);
+    const Solution cold = SolveOperatingPoint(State, 0);
     EXPECT_TRUE(cold.finite);
     EXPECT_NEAR(State.Prpm, 2359, 2);
     EXPECT_NEAR(State.Im, 51.5, 0.1);
@@ -179,7 +190,7 @@ TEST_F(Solver, HeavyPropellerFindsTheRealPoint)
     EXPECT_NEAR(r.motorRpm, r.propRpm, r.propRpm / 2000);
     const double coldRpm = State.Prpm;
 
-    const Solution hot = SolveOperatingPoint(1);
+    const Solution hot = SolveOperatingPoint(State, 1);
     EXPECT_TRUE(hot.finite);
     EXPECT_NEAR(State.Prpm, 2117, 2);
     EXPECT_NEAR(State.Im, 41.7, 0.1);
@@ -200,7 +211,7 @@ TEST_F(Solver, HeavyPropellerTable)
             SetUpReferenceCase();
             State.TmpProp.Pdiam = r.diam;
             State.TmpProp.Ppitch = r.pitch;
-            const Solution sol = SolveOperatingPoint(t);
+            const Solution sol = SolveOperatingPoint(State, t);
             ASSERT_TRUE(sol.finite);
             const CalcState& s = State;
             EXPECT_GT(s.Prpm, 0);
@@ -221,24 +232,24 @@ TEST_F(Solver, ImplausibleSpeedIsNotedOncePerSolutionAndChangesNothing)
     // 30000 rpm/V on 4 V starts the search at 60000 rpm.
     State.Vbat = 4;
     State.CurMotor.Kv = 30000;
-    IoAtVbat();
+    IoAtVbat(State);
     State.TmpProp.Pdiam = 0.0762f;
     State.TmpProp.Ppitch = 0.0508f;
 
     std::vector<std::string> lines;
     g_lines = &lines;
     const DiagnosticSink old = SetDiagnosticSink(&RecordLine);
-    const Solution noted = SolveOperatingPoint(0);
+    const Solution noted = SolveOperatingPoint(State, 0);
     const double notedRpm = State.Prpm, notedIm = State.Im;
-    SolveOperatingPoint(1);
+    SolveOperatingPoint(State, 1);
     const double notedHot = State.Prpm;
 
     SetDiagnosticSink(nullptr);
-    const Solution quiet = SolveOperatingPoint(0);
+    const Solution quiet = SolveOperatingPoint(State, 0);
     EXPECT_EQ(State.Prpm, notedRpm);
     EXPECT_EQ(State.Im, notedIm);
     EXPECT_EQ(quiet.efficiency, noted.efficiency);
-    SolveOperatingPoint(1);
+    SolveOperatingPoint(State, 1);
     EXPECT_EQ(State.Prpm, notedHot);
     SetDiagnosticSink(old);
 
@@ -251,7 +262,7 @@ TEST_F(Solver, ImplausibleSpeedIsNotedOncePerSolutionAndChangesNothing)
     State.TmpProp.Ppitch = 0.2f;
     lines.clear();
     SetDiagnosticSink(&RecordLine);
-    const Solution heavy = SolveOperatingPoint(1);
+    const Solution heavy = SolveOperatingPoint(State, 1);
     SetDiagnosticSink(old);
     EXPECT_EQ(heavy.passes, 0);
     EXPECT_EQ(lines.size(), 1u);
@@ -291,22 +302,22 @@ TEST_F(Solver, EntryLimitCornersStayFinite)
                 s.Ribat = static_cast<float>(c.ribat);
                 s.Iesc = c.iesc;
                 s.TimeMotOn = static_cast<float>(t);
-                IoAtVbat();
+                IoAtVbat(State);
                 s.TmpProp.Pdiam = p.diam;
                 s.TmpProp.Ppitch = p.pitch;
                 s.TmpProp.Nbl = p.nbl;
                 const DiagnosticSink old = SetDiagnosticSink(nullptr);
-                const Solution sol = SolveOperatingPoint(t);
+                const Solution sol = SolveOperatingPoint(State, t);
                 SetDiagnosticSink(old);
                 for (double v : {s.Prpm, s.Im, s.Pin, s.Pout, s.Torque, s.Thrust, s.Pprop, s.Rtot,
                                  s.Tmot, sol.efficiency, sol.motorSpeed, double(s.Vdrop)})
                     ASSERT_TRUE(std::isfinite(v)) << v;
                 EXPECT_GE(s.Prpm, 0);
 
-                const PeakEff pe = PeakEffTheory(s.Vbat, s.CurMotor.Rpp + s.RiESC, s.IoV);
+                const PeakEff pe = PeakEffTheory(State, s.Vbat, s.CurMotor.Rpp + s.RiESC, s.IoV);
                 s.I_Pmax = pe.I_Pmax;
                 s.I_etamax = pe.I_etamax;
-                EfficiencySweep();
+                EfficiencySweep(State);
                 for (int i = 0; i <= kSweepLast; ++i)
                     for (double v : {s.SweepEta[i], s.SweepPout[i], s.SweepTmot[i], s.SweepRpm[i]})
                         ASSERT_TRUE(std::isfinite(v)) << "sample " << i;

@@ -51,7 +51,7 @@ TEST_F(Sweep, PeakEfficiencyInClosedForm)
 TEST_F(Sweep, ReferenceCurve)
 {
     Recorder rec;
-    EfficiencySweep(&rec);
+    EfficiencySweep(State, &rec);
     const CalcState& s = State;
     EXPECT_NEAR(s.ImaxGraph, 43.209, 0.001);  // 3 x Imax = 90 A is larger
     EXPECT_EQ(rec.firstColdIndex, 1);         // Int(50 * 0.888 / 43.209)
@@ -87,7 +87,7 @@ TEST_F(Sweep, ReferenceCurve)
 TEST_F(Sweep, MaximumCurrentLimitsTheRange)
 {
     State.CurMotor.Imax = 10;
-    EfficiencySweep();
+    EfficiencySweep(State);
     EXPECT_NEAR(State.ImaxGraph, 30, 1e-6);
     // Every sample current shrinks to 30/43.209 of the reference: sample 140 is at 21 A.
     EXPECT_EQ(State.SweepFirst, 5);  // 30 * 5 / 200 = 0.75 A is still below IoV
@@ -97,7 +97,7 @@ TEST_F(Sweep, NoOneHalfPointKeepsPreviousEnd)
 {
     State.SweepEnd = 123;
     State.CurMotor.Imax = 2;  // range 6 A: the efficiency never falls to one half
-    EfficiencySweep();
+    EfficiencySweep(State);
     EXPECT_EQ(State.SweepEnd, 123);
 }
 
@@ -108,7 +108,7 @@ TEST_F(Sweep, NegativeNoLoadCurrentStillGivesAPeakAndACurve)
 {
     State.CurMotor.Io = 0.01f;
     State.Iesc = 0;
-    IoAtVbat();
+    IoAtVbat(State);
     ASSERT_EQ(State.IoV, 0);
     State.IoV = -0.01;  // as the closed form may still be handed one
     State.I_etamaxHot = 77;
@@ -116,7 +116,7 @@ TEST_F(Sweep, NegativeNoLoadCurrentStillGivesAPeakAndACurve)
     RunPeakEffTheory();
     EXPECT_NEAR(State.I_Pmax, 11.1 / (2 * (0.1 + State.RiESC)), 1e-6);  // V / 2R with Io taken as 0
     EXPECT_GT(State.Pmax, 0);
-    EfficiencySweep();
+    EfficiencySweep(State);
     EXPECT_EQ(State.SweepFirst, 0);
     EXPECT_GT(State.EtamaxHot, 0.5);
     EXPECT_LT(State.I_etamaxHot, 77);
@@ -129,7 +129,7 @@ TEST_F(Sweep, NegativeNoLoadCurrentStillGivesAPeakAndACurve)
 TEST_F(Sweep, WeakSourceNeverShowsMoreThanAllTheEfficiency)
 {
     State.Ribat = 0.5f;
-    EfficiencySweep();
+    EfficiencySweep(State);
     EXPECT_LE(State.Etamax, 1.0);
     EXPECT_LE(State.EtamaxHot, 1.0);
     for (int i = State.SweepFirst; i <= 200; ++i) ASSERT_LE(State.SweepEta[i], 1.0) << i;
@@ -137,10 +137,10 @@ TEST_F(Sweep, WeakSourceNeverShowsMoreThanAllTheEfficiency)
 
 TEST_F(Sweep, GearboxEfficiencyScalesTheCurve)
 {
-    EfficiencySweep();
+    EfficiencySweep(State);
     const double full = State.EtamaxHot;
     State.GBeff = 0.9;
-    EfficiencySweep();
+    EfficiencySweep(State);
     EXPECT_NEAR(State.EtamaxHot, 0.9 * full, 1e-9);
 }
 
@@ -174,18 +174,18 @@ TEST(RatioDisplay, ColoursAndCaption)
     for (const auto& r : rows) {
         SCOPED_TRACE(r.ratio);
         State.Peff = r.ratio / 100.0 * State.EtamaxHot;
-        const auto d = DisplayRatioEtamax('.');
+        const auto d = DisplayRatioEtamax(State, '.');
         EXPECT_NEAR(d.ratio, r.ratio, 1e-9);
         EXPECT_EQ(d.rgb, r.rgb);
         EXPECT_EQ(d.caption, r.caption);
     }
     State.Peff = 0.7;
     State.PropMode = "generic";
-    EXPECT_EQ(DisplayRatioEtamax(',').caption, "87,5 % /etamax");  // keeps the system separator
+    EXPECT_EQ(DisplayRatioEtamax(State, ',').caption, "87,5 % /etamax");  // keeps the system separator
     State.PropMode = "dummy";
-    EXPECT_EQ(DisplayRatioEtamax('.').caption, " 0 % /etamax");
+    EXPECT_EQ(DisplayRatioEtamax(State, '.').caption, " 0 % /etamax");
     State.EtamaxHot = 0;
-    EXPECT_EQ(DisplayRatioEtamax('.').ratio, 0);
+    EXPECT_EQ(DisplayRatioEtamax(State, '.').ratio, 0);
 }
 
 }  // namespace

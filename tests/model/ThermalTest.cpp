@@ -13,7 +13,7 @@ protected:
     void SetUp() override
     {
         ResetState();
-        InitState();
+        InitState(State);
     }
 };
 
@@ -50,7 +50,7 @@ TEST_F(ThermalModel, ResistanceFollowsCopperTemperature)
     const struct { double t, factor; } rows[] = {{20, 1.0}, {90, 1.28}, {-10, 0.88}};
     for (const auto& r : rows) {
         SCOPED_TRACE(r.t);
-        EXPECT_NEAR(RppAtTemp(r.t), r.factor * State.CurMotor.Rpp, 1e-9);
+        EXPECT_NEAR(RppAtTemp(State, r.t), r.factor * State.CurMotor.Rpp, 1e-9);
     }
 }
 
@@ -60,9 +60,9 @@ TEST_F(ThermalModel, FirstOrderRise)
     State.CurMotor.Cth = 0.3f;
     State.Tamb = 20;
     // One time constant: 63 % of the 15 degC equilibrium rise of 20 W.
-    EXPECT_NEAR(CopperTemp(20, 0.3), 20 + 15 * (1 - std::exp(-1.0)), 1e-5);
-    EXPECT_NEAR(CopperTemp(20, 0.3), 29.48, 0.005);
-    EXPECT_NEAR(CopperTemp(20, 30), 35.0, 0.01);
+    EXPECT_NEAR(CopperTemp(State, 20, 0.3), 20 + 15 * (1 - std::exp(-1.0)), 1e-5);
+    EXPECT_NEAR(CopperTemp(State, 20, 0.3), 29.48, 0.005);
+    EXPECT_NEAR(CopperTemp(State, 20, 30), 35.0, 0.01);
     EXPECT_DOUBLE_EQ(TempCF(90), 194);
     EXPECT_DOUBLE_EQ(TempCF(-40), -40);
 }

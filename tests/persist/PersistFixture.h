@@ -210,7 +210,7 @@ inline void StartUpState()
     State.TitleText = "Zuzedad_Oriz v3.02";
     State.MotorCount = 51;
     State.DefaultMotor = 21;
-    MotoComp::InitState();
+    MotoComp::InitState(State);
     State.MotorIndex = State.DefaultMotor;
     State.PropBrandFilter = "All";
     MotorRecord& m = State.Motors[0];

@@ -40,8 +40,6 @@ protected:
     void SetUp() override
     {
         ResetState();
-        State.Background = 0;
-        State.KiloFlag = 0;
     }
 };
 
@@ -202,9 +200,9 @@ TEST_F(DrawFrameTest, VerticalLabelRules)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        State.KiloFlag = c.kilo;
         RecordingSurface s(5415, 2655);
         PlotDesc d = EtaDesc();
+        d.Style.Kilo = c.kilo != 0;
         SetAxis(d.YAxis, 0, c.maxVal, c.nTicks);
         Plot2D::DrawFrame(s, d);
         const std::vector<GridTick> ticks = GridTicks(s, false);
@@ -302,12 +300,10 @@ TEST_F(DrawFrameTest, ColoursOfBothBackgrounds)
     const Case cases[] = {{0, kBlack, kYellow}, {1, kWhite, kBlack}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.background);
-        State.Background = c.background;
         RecordingSurface s;
         PlotDesc d = EtaDesc();
+        d.Style = Plot2D::PlotColours(c.background);
         Plot2D::DrawFrame(s, d);
-        EXPECT_EQ(State.PlotBack, c.back);
-        EXPECT_EQ(State.PlotFore, c.fore);
         EXPECT_EQ(s.BackColor(), c.back);
         const std::vector<SurfaceOp> cls = s.OfKind(SurfaceOp::Cls);
         ASSERT_EQ(cls.size(), 1u);

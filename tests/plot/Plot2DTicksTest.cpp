@@ -250,17 +250,16 @@ TEST(MapPoint, LogarithmicAxis)
     EXPECT_EQ(pt.x, 1200);
 }
 
-TEST(SetPlotColours, FollowsBackground)
+TEST(PlotColours, FollowsBackground)
 {
-    ResetState();
-    State.Background = 0;
-    Plot2D::SetPlotColours();
-    EXPECT_EQ(State.PlotBack, 0x000000);
-    EXPECT_EQ(State.PlotFore, 0xFFFF00);
-    State.Background = 1;
-    Plot2D::SetPlotColours();
-    EXPECT_EQ(State.PlotBack, 0xFFFFFF);
-    EXPECT_EQ(State.PlotFore, 0x000000);
+    const PlotStyle dark = Plot2D::PlotColours(0);
+    EXPECT_EQ(dark.Back, 0x000000);
+    EXPECT_EQ(dark.Fore, 0xFFFF00);
+    EXPECT_FALSE(dark.Kilo);
+    const PlotStyle light = Plot2D::PlotColours(1, true);
+    EXPECT_EQ(light.Back, 0xFFFFFF);
+    EXPECT_EQ(light.Fore, 0x000000);
+    EXPECT_TRUE(light.Kilo);
 }
 
 }  // namespace

@@ -32,11 +32,11 @@ TEST_F(GraphTest, EtaFrameTicksAndTitles)
     RecordingSurface s(5415, 4695);
     Graphs::Graph_Eta_I(s);
     EXPECT_NEAR(State.ImaxGraph, 43.209, 0.001);
-    EXPECT_FLOAT_EQ(State.EtaPlot.XAxis.MaxVal, State.ImaxGraph);
+    EXPECT_FLOAT_EQ(Graphs::Plots.EtaPlot.XAxis.MaxVal, State.ImaxGraph);
     EXPECT_EQ(LabelTexts(GridTicks(s, true)), (std::vector<std::string>{"0", "10", "20", "30", "40"}));
     EXPECT_EQ(LabelTexts(GridTicks(s, false)), (std::vector<std::string>{"", "20", "40", "60", "80", "100"}));
-    EXPECT_EQ(State.EtaPlot.XAxis.AxisTitle, "current (A) ");
-    EXPECT_EQ(State.EtaPlot.YAxis.AxisTitle, "Eta %                  Ref");
+    EXPECT_EQ(Graphs::Plots.EtaPlot.XAxis.AxisTitle, "current (A) ");
+    EXPECT_EQ(Graphs::Plots.EtaPlot.YAxis.AxisTitle, "Eta %                  Ref");
     EXPECT_TRUE(s.AutoRedrawOn());
 }
 
@@ -148,10 +148,10 @@ TEST_F(GraphTest, EtaWhiteBackgroundDrawsBlackColdDots)
 
 TEST_F(GraphTest, EtaResetsKiloFlag)
 {
-    State.KiloFlag = 1;  // left by a power graph in kW
+    Graphs::Plots.Kilo = true;  // left by a power graph in kW
     RecordingSurface s(5415, 4695);
     Graphs::Graph_Eta_I(s);
-    EXPECT_EQ(State.KiloFlag, 0);
+    EXPECT_FALSE(Graphs::Plots.Kilo);
     EXPECT_EQ(LabelTexts(GridTicks(s, false)).back(), "100");
 }
 

@@ -47,13 +47,13 @@ TEST_F(LowerGraphTest, PowerGraphInWatts)
 {
     ASSERT_EQ(State.SweepFirst, 4);
     ASSERT_EQ(State.SweepEnd, 140);
-    State.KiloFlag = 1;
+    Graphs::Plots.Kilo = true;
     Graphs::Graph_W_I(w);
     EXPECT_EQ(w.ToolTip(), "Green curve : Power In, Red : Power Out");
-    EXPECT_EQ(State.KiloFlag, 0);
-    EXPECT_NEAR(State.LowerPlot.YAxis.MaxVal, 228.39, 0.01);
-    EXPECT_EQ(State.LowerPlot.YAxis.AxisTitle, "W (out power)     Ref");
-    EXPECT_EQ(State.LowerPlot.XAxis.AxisTitle, "current (A) ");
+    EXPECT_FALSE(Graphs::Plots.Kilo);
+    EXPECT_NEAR(Graphs::Plots.LowerPlot.YAxis.MaxVal, 228.39, 0.01);
+    EXPECT_EQ(Graphs::Plots.LowerPlot.YAxis.AxisTitle, "W (out power)     Ref");
+    EXPECT_EQ(Graphs::Plots.LowerPlot.XAxis.AxisTitle, "current (A) ");
     EXPECT_EQ(LabelTexts(GridTicks(w, true)), (std::vector<std::string>{"0", "10", "20", "30", "40"}));
     EXPECT_EQ(LabelTexts(GridTicks(w, false)), (std::vector<std::string>{"", "100", "200"}));
 
@@ -76,9 +76,9 @@ TEST_F(LowerGraphTest, PowerGraphSwitchesToKilowattsAt1000W)
 {
     State.Pmax = 1000;
     Graphs::Graph_W_I(w);
-    EXPECT_EQ(State.KiloFlag, 1);
-    EXPECT_FLOAT_EQ(State.LowerPlot.YAxis.MaxVal, 1.0f);
-    EXPECT_EQ(State.LowerPlot.YAxis.AxisTitle, "kW (out power)     Ref");
+    EXPECT_TRUE(Graphs::Plots.Kilo);
+    EXPECT_FLOAT_EQ(Graphs::Plots.LowerPlot.YAxis.MaxVal, 1.0f);
+    EXPECT_EQ(Graphs::Plots.LowerPlot.YAxis.AxisTitle, "kW (out power)     Ref");
     EXPECT_EQ(LabelTexts(GridTicks(w, false)), (std::vector<std::string>{"", "0.5", "1.0"}));
     // Power out in kW: 153.1 W at sample 140 is 0.1531 of the 1.0 kW axis.
     const std::vector<SurfaceOp> red = InColour(CurveOps(w), kRed);
@@ -90,7 +90,7 @@ TEST_F(LowerGraphTest, TemperatureGraph)
 {
     Graphs::Graph_TdegC_I(w);
     EXPECT_EQ(w.ToolTip(), "Temperatures : copper (red) / ambient (green)");
-    EXPECT_EQ(State.LowerPlot.YAxis.AxisTitle, "Temp. \u00B0C             Ref");
+    EXPECT_EQ(Graphs::Plots.LowerPlot.YAxis.AxisTitle, "Temp. \u00B0C             Ref");
     EXPECT_EQ(LabelTexts(GridTicks(w, false)), (std::vector<std::string>{"", "50", "100", "150"}));
     const std::vector<SurfaceOp> curves = CurveOps(w);
     // One minute at up to 30 A stays far below 150 degC: both curves run 4..140.
@@ -117,8 +117,8 @@ TEST_F(LowerGraphTest, SpeedGraph)
     Graphs::Graph_rpm_I(w);
     EXPECT_EQ(w.ToolTip(), "Propeller speed rpm (red)");
     // 11.1 V * 1000 rpm/V / 1000: 11.1 thousand rpm, ticks by 5.
-    EXPECT_NEAR(State.LowerPlot.YAxis.MaxVal, 11.1, 1e-5);
-    EXPECT_EQ(State.LowerPlot.YAxis.AxisTitle, "rpm/1000              Ref");
+    EXPECT_NEAR(Graphs::Plots.LowerPlot.YAxis.MaxVal, 11.1, 1e-5);
+    EXPECT_EQ(Graphs::Plots.LowerPlot.YAxis.AxisTitle, "rpm/1000              Ref");
     EXPECT_EQ(LabelTexts(GridTicks(w, false)), (std::vector<std::string>{"", "5", "10"}));
     const std::vector<SurfaceOp> red = InColour(CurveOps(w), kRed);
     ExpectJoined(red, 137);
@@ -226,9 +226,7 @@ TEST_F(LowerGraphTest, PlaceMarkersCentresTheCircle)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         FakeShape shape;
-        Graphs::PlaceMarkers(shape, State.EtaPlot, c.x, c.y);
-        EXPECT_EQ(State.MarkPt.x, c.markX);
-        EXPECT_EQ(State.MarkPt.y, c.markY);
+        Graphs::PlaceMarkers(shape, Graphs::Plots.EtaPlot, c.x, c.y);
         EXPECT_DOUBLE_EQ(shape.Left(), c.markX - 60);
         EXPECT_DOUBLE_EQ(shape.Top(), c.markY - 60);
     }

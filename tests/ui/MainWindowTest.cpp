@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "catalog/VelmoraCat.h"
+#include "ui/main/Graphs.h"
 #include "format/Formats.h"
 #include "model/Model.h"
 
@@ -326,7 +327,7 @@ TEST_F(MainWindowTest, LowerGraphFromTheSettingsKeepsTheButton)
     Load();
     EXPECT_TRUE(Find<QRadioButton>("LowerOption0")->isChecked());
     EXPECT_EQ(Find<QWidget>("Wpict")->toolTip(), "Temperatures : copper (red) / ambient (green)");
-    EXPECT_EQ(State.LowerPlot.YAxis.MaxVal, 150);
+    EXPECT_EQ(Graphs::Plots.LowerPlot.YAxis.MaxVal, 150);
 
     // Clicking the selected "Power In, Power Out" brings the power graph back.
     Find<QRadioButton>("LowerOption0")->click();

@@ -66,7 +66,7 @@ protected:
         State.MakerName = "Velmora";
         State.TitleText = "Zuzedad_Oriz v3.02";
         State.MotorCount = 51;
-        MotoComp::InitState();
+        MotoComp::InitState(State);
         MotorRecord& m = State.Motors[0];
         m.MotName = "Custom";
         m.Kv = 1000;
@@ -239,7 +239,7 @@ TEST_F(OpenSaveTest, OpeningReadsTheProjectAndReturnsToTheMainWindowLast)
 {
     State.PropMode = "library";
     ASSERT_TRUE(Persist::WriteProject(Path("plane.kvx").toStdString(), {0, 7, 1}).ok);
-    MotoComp::InitState();
+    MotoComp::InitState(State);
     answer = Path("plane.kvx");
     Open(0);
     Press("FileCmd");

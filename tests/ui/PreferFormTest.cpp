@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "model/Recalc.h"
 #include "catalog/PropList.h"
 #include "model/CalcState.h"
 #include "model/Model.h"
@@ -61,10 +62,10 @@ protected:
         // The state as start-up leaves it before the first opening.
         ResetState();
         State.NewLine = kNewLine;
-        MotoComp::InitState();
-        PropList::FillPropLib();
+        MotoComp::InitState(State);
+        MotoComp::FillPropLib(State);
         State.PropBrandFilter = "All";
-        PropList::FilterPropList();
+        MotoComp::FilterPropList(State);
         State.CurProp = State.PropFiltered[27];
 
         previous_ = Dialogs::SetMessageFunction(
@@ -191,7 +192,7 @@ TEST_F(PreferFormTest, OpeningSelectsTheOptionOfEachStateValue)
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        MotoComp::InitState();
+        MotoComp::InitState(State);
         row.state();
         Open();
         if (row.checked) {
@@ -265,7 +266,7 @@ TEST_F(PreferFormTest, EachOptionStoresItsValue)
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.button);
-        MotoComp::InitState();
+        MotoComp::InitState(State);
         Open();
         Find<QRadioButton>(row.button)->click();
         EXPECT_EQ(row.stored(), row.expected);
@@ -326,7 +327,7 @@ TEST_F(PreferFormTest, TemperatureAndAltitudeEntriesStoreInternalUnitsWithinThei
     for (How how : {How::Enter, How::Tab, How::Click}) {
         for (const auto& row : rows) {
             SCOPED_TRACE(std::string(row.name) + ", applied by " + Name(how));
-            MotoComp::InitState();
+            MotoComp::InitState(State);
             State.TempUnit = row.tempUnit;
             State.ZUnit = row.zUnit;
             State.WarningsOff = 0;
@@ -382,7 +383,7 @@ TEST_F(PreferFormTest, RatioEntryHasItsLimitsWithMessagesEvenWithWarningsOff)
         for (const auto& row : rows) {
             SCOPED_TRACE(std::string(row.typed) + " with WarningsOff " + std::to_string(row.warningsOff) +
                          ", applied by " + Name(how));
-            MotoComp::InitState();
+            MotoComp::InitState(State);
             State.WarningsOff = row.warningsOff;
             State.CurProp.Pdiam = 0.254f;
             Open();
@@ -406,7 +407,7 @@ TEST_F(PreferFormTest, FocusPassingToAnotherWindowOrAMenuAppliesNothing)
 {
     for (How how : {How::OtherWindow, How::Menu}) {
         SCOPED_TRACE(Name(how));
-        MotoComp::InitState();
+        MotoComp::InitState(State);
         Open();
         Type("DovPText", "0.5", how);
         Type("TambText", "30", how);

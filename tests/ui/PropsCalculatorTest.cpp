@@ -1,5 +1,6 @@
 // The propeller calculator, driven through its own widgets after the main window has
 // loaded as at start-up.
+#include "model/Recalc.h"
 #include "MainWindowTestSupport.h"
 
 #include <QAction>
@@ -673,7 +674,7 @@ TEST_F(PropsTest, BrandFilterChangeRebuildsTheList)
     for (const Case& c : cases) {
         // State: the calculator over the whole library, on a propeller of APC or of another maker.
         State.PropBrandFilter = "All";
-        PropList::FilterPropList();
+        MotoComp::FilterPropList(State);
         OpenCalculator();
         if (c.custom)
             ExamplePropeller();
@@ -686,7 +687,7 @@ TEST_F(PropsTest, BrandFilterChangeRebuildsTheList)
         // Action: the brand filter changes (as the preferences do) and the calculator is
         // activated again.
         State.PropBrandFilter = c.filter;
-        PropList::FilterPropList();
+        MotoComp::FilterPropList(State);
         const int count = State.PropFilteredCount;
         props->Form_Activate();
 
@@ -733,7 +734,7 @@ TEST_F(PropsTest, PlaceChosenInAListTheFilterMadeStaleComputesNoEmptyPropeller)
     In<QComboBox>("PropsCombo")->setCurrentIndex(FirstOf("APC", false));
     const PropRecord before = State.CalcProp;
     State.PropBrandFilter = "APC";
-    PropList::FilterPropList();
+    MotoComp::FilterPropList(State);
     const int count = State.PropFilteredCount;
     ASSERT_LT(count, 200);
     In<QComboBox>("PropsCombo")->setCurrentIndex(200);
@@ -766,7 +767,7 @@ TEST_F(PropsTest, NoLoadPropellerHasNoSpeedForOneHundredWatts)
     // State: a brand filter that lets nothing through: the calculator opens on the no-load
     // propeller at the custom place.
     State.PropBrandFilter = "Nobody";
-    PropList::FilterPropList();
+    MotoComp::FilterPropList(State);
     OpenCalculator();
     ASSERT_EQ(State.CalcPropIndex, 0);
     State.WarningsOff = 1;

@@ -1,5 +1,6 @@
 // Any text typed into the entries of the secondary windows: no crash, no hang, and no
 // display showing "nan" or "inf" afterwards, in that window or in the main window.
+#include "model/Recalc.h"
 #include "MainWindowTestSupport.h"
 
 #include <QFocusEvent>
@@ -128,7 +129,7 @@ TEST_F(WindowsRobustnessTest, PropellerCalculatorOnTheNoLoadPropeller)
     Load();
     State.WarningsOff = 1;
     State.PropBrandFilter = "Nobody";
-    PropList::FilterPropList();
+    MotoComp::FilterPropList(State);
     Props* props = Props::Open(window.get());
     ASSERT_NE(props, nullptr);
     EXPECT_EQ(NonFiniteShown(props, true), "");
@@ -147,7 +148,7 @@ TEST_F(WindowsRobustnessTest, PropellerCalculatorAfterTheBrandFilterChanged)
     combo->setCurrentIndex(combo->count() - 1);
     for (const char* brand : {"Align", "Nobody", "All"}) {
         State.PropBrandFilter = brand;
-        PropList::FilterPropList();
+        MotoComp::FilterPropList(State);
         for (int place = 0; place < combo->count(); ++place) {
             combo->setCurrentIndex(place);
             EXPECT_EQ(NonFiniteShown(props, true), "") << brand << " place " << place;

@@ -9,6 +9,9 @@
 #include "plot/Plot2D.h"
 
 namespace Graphs {
+
+Charts Plots;
+
 namespace {
 
 constexpr int kHalfMarker = 60;  // half the marker's 120 twips
@@ -20,15 +23,16 @@ public:
 
     void ColdSample(int, double I, double eta) override
     {
-        Plot2D::MapPoint(I, 100 * eta, State.GraphPt, desc_);
-        pict_.PSet(State.GraphPt.x, State.GraphPt.y, brief_);
+        Point16 p;
+        Plot2D::MapPoint(I, 100 * eta, p, desc_);
+        pict_.PSet(p.x, p.y, brief_);
     }
 
     void HotSample(int i, double I, double prevEta) override
     {
         const double eta = State.SweepEta[i];
-        Plot2D::MapPoint(I, 100 * eta, State.GraphPt, desc_);
-        const Point16 p = State.GraphPt;
+        Point16 p;
+        Plot2D::MapPoint(I, 100 * eta, p, desc_);
         // Solid while the efficiency rises or stays above one half; single dots once it
         // has fallen below one half past the peak.
         if (i != State.SweepFirst && (eta > 0.5 || eta > prevEta))
@@ -57,10 +61,11 @@ double SampleCurrent(int i)
 void LowerFrame(Surface& pict, const char* toolTip, double yMax, const std::string& yTitle)
 {
     pict.SetToolTipText(toolTip);
-    PlotDesc& d = State.LowerPlot;
+    PlotDesc& d = Plots.LowerPlot;
+    d.Style = Plot2D::PlotColours(State.Background, Plots.Kilo);
     d.XAxis.MaxVal = State.ImaxGraph;
     d.XAxis.MinVal = 0;
-    d.XAxis.AxisTitle = State.EtaPlot.XAxis.AxisTitle;
+    d.XAxis.AxisTitle = Plots.EtaPlot.XAxis.AxisTitle;
     d.XAxis.NTicks = 5;
     d.YAxis.MinVal = 0;
     d.YAxis.NTicks = 3;
@@ -83,11 +88,12 @@ void LowerCurve(Surface& pict, Colour colour, Value value, Stop stop)
         const double I = SampleCurrent(i);
         const double v = value(i, I);
         if (stop(v)) break;
-        Plot2D::MapPoint(I, v, State.GraphPt, State.LowerPlot);
+        Point16 p;
+        Plot2D::MapPoint(I, v, p, Plots.LowerPlot);
         if (i == first)
-            pict.PSet(State.GraphPt.x, State.GraphPt.y, colour);
+            pict.PSet(p.x, p.y, colour);
         else
-            pict.LineTo(State.GraphPt.x, State.GraphPt.y, colour);
+            pict.LineTo(p.x, p.y, colour);
     }
 }
 
@@ -100,11 +106,10 @@ Colour BriefRunColour() { return State.Background == 0 ? kCyan : kBlack; }
 void Graph_Eta_I(Surface& EtaI_Pict)
 {
     CalcState& s = State;
-    PlotDesc& d = s.EtaPlot;
+    PlotDesc& d = Plots.EtaPlot;
 
     // The sweep's current range, needed before the sweep runs to draw the frame.
-    float imaxGraph = static_cast<float>(s.I_Pmax);
-    if (3.0 * s.CurMotor.Imax < imaxGraph) imaxGraph = static_cast<float>(3.0 * s.CurMotor.Imax);
+    const float imaxGraph = MotoComp::GraphCurrentRange(s);
     s.ImaxGraph = imaxGraph;
     d.XAxis.MinVal = 0;
     d.XAxis.MaxVal = imaxGraph;
@@ -116,13 +121,14 @@ void Graph_Eta_I(Surface& EtaI_Pict)
     d.YAxis.AxisTitle = "Eta %" + std::string(18, ' ') + s.CurMotor.MotName;
 
     EtaI_Pict.SetAutoRedraw(true);
-    s.KiloFlag = 0;
+    Plots.Kilo = false;
+    d.Style = Plot2D::PlotColours(s.Background);
     Plot2D::DrawFrame(EtaI_Pict, d);
     // The grid left the style dotted; the red curve is solid.
     EtaI_Pict.SetDrawStyle(kDrawSolid);
 
     EtaCurves curves(EtaI_Pict, d);
-    MotoComp::EfficiencySweep(&curves);
+    MotoComp::EfficiencySweep(s, &curves);
     d.XAxis.MaxVal = s.ImaxGraph;
 
     // Speed relative to the zero-current speed. Samples past the one that ended the hot
@@ -134,8 +140,9 @@ void Graph_Eta_I(Surface& EtaI_Pict)
         const double I = static_cast<double>(s.ImaxGraph) * i / kSweepLast;
         const double ratio = s.SweepRpm[i] / n0;
         if (s.SweepEta[i] > ratio) break;
-        Plot2D::MapPoint(I, 100 * ratio, s.GraphPt, d);
-        EtaI_Pict.PSet(s.GraphPt.x, s.GraphPt.y, kMagenta);
+        Point16 p;
+        Plot2D::MapPoint(I, 100 * ratio, p, d);
+        EtaI_Pict.PSet(p.x, p.y, kMagenta);
         if (i == s.SweepFirst) {
             EtaI_Pict.SetForeColor(kMagenta);
             EtaI_Pict.Print(kSpeedRatioCaption);
@@ -159,12 +166,12 @@ void Graph_W_I(Surface& Wpict)
     CalcState& s = State;
     const bool kilo = !(s.Pmax < 1000);
     const double unit = kilo ? 1000 : 1;
-    s.KiloFlag = kilo ? 1 : 0;
+    Plots.Kilo = kilo;
     LowerFrame(Wpict, "Green curve : Power In, Red : Power Out", s.Pmax / unit,
                std::string(kilo ? "kW (out power)" : "W (out power)") + std::string(5, ' ') + s.CurMotor.MotName);
 
     LowerCurve(Wpict, kRed, [&](int i, double) { return s.SweepPout[i] / unit; }, kNoStop);
-    const double top = s.LowerPlot.YAxis.MaxVal;
+    const double top = Plots.LowerPlot.YAxis.MaxVal;
     const double vbat = s.Vbat;
     LowerCurve(Wpict, kGreen, [&](int, double I) { return I * vbat / unit; }, [&](double v) { return v > top; });
 }
@@ -201,9 +208,10 @@ void LowerOption_Click(int index, Surface& Wpict, const std::function<void()>& U
 
 void PlaceMarkers(Shape& shape, const PlotDesc& desc, double x, double y)
 {
-    Plot2D::MapPoint(x, y, State.MarkPt, desc);
-    shape.SetLeft(State.MarkPt.x - kHalfMarker);
-    shape.SetTop(State.MarkPt.y - kHalfMarker);
+    Point16 p;
+    Plot2D::MapPoint(x, y, p, desc);
+    shape.SetLeft(p.x - kHalfMarker);
+    shape.SetTop(p.y - kHalfMarker);
 }
 
 }  // namespace Graphs

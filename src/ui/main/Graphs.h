@@ -14,6 +14,16 @@
 
 namespace Graphs {
 
+// The two charts of the main window, as their last frames laid them out.
+struct Charts {
+    PlotDesc EtaPlot;
+    PlotDesc LowerPlot;
+    // Set by the power graph (kW) and cleared by the efficiency graph; the speed and
+    // temperature graphs keep whatever the last of those left.
+    bool Kilo = false;
+};
+extern Charts Plots;
+
 constexpr Colour kRed = RgbColour(255, 0, 0);
 constexpr Colour kGreen = RgbColour(0, 255, 0);
 constexpr Colour kMagenta = RgbColour(255, 0, 255);
@@ -49,8 +59,7 @@ void Graph_rpm_I(Surface& Wpict);
 // places the markers again.
 void LowerOption_Click(int index, Surface& Wpict, const std::function<void()>& UpDateProp);
 
-// Centres a 120-twip marker on the data point (x, y) of the graph desc; MarkPt keeps
-// the mapped point.
+// Centres a 120-twip marker on the data point (x, y) of the graph desc.
 void PlaceMarkers(Shape& shape, const PlotDesc& desc, double x, double y);
 
 }  // namespace Graphs

@@ -192,7 +192,7 @@ void ZarurEvori::RppText_LostFocus()
 void ZarurEvori::IoText_LostFocus()
 {
     ApplyMotorParameter(IoText, &MotorRecord::Io, 1, 0, "#0.###");
-    MotoComp::IoAtVbat();
+    MotoComp::IoAtVbat(State);
     Change_Motor_Source();
 }
 
@@ -200,7 +200,7 @@ void ZarurEvori::VoText_LostFocus()
 {
     ApplyMotorParameter(VoText, &MotorRecord::Vo, 2, 0, "#0.###");
     State.CurMotor.Vo2 = State.CurMotor.Vo;
-    MotoComp::IoAtVbat();
+    MotoComp::IoAtVbat(State);
     Change_Motor_Source();
 }
 
@@ -241,7 +241,7 @@ void ZarurEvori::VbatText_LostFocus()
     double v = ReadEntry(VbatText->text(), Reading::CommaToPoint, Sign::Absolute);
     v = ApplyLimits(v, LimitsOf("VbatText", State.WeUnit));
     State.Vbat.SetText(FormatDot(v, "#0.###"));
-    MotoComp::IoAtVbat();
+    MotoComp::IoAtVbat(State);
     Change_Motor_Source();
 }
 
@@ -262,7 +262,7 @@ void ZarurEvori::ImaxESCText_LostFocus()
     const bool changed = rating != s.ImaxESC;
     s.ImaxESC = rating;
     if (changed)
-        MotoComp::RiESCFromImax();  // a typed RiESC survives re-entering the same rating
+        MotoComp::RiESCFromImax(State);  // a typed RiESC survives re-entering the same rating
     Change_Motor_Source();
 }
 
@@ -279,7 +279,7 @@ void ZarurEvori::IescText_LostFocus()
     double mA = ReadEntry(IescText->text(), Reading::CommaToPoint, Sign::Absolute);
     mA = ApplyLimits(mA, LimitsOf("IescText", State.WeUnit));
     State.Iesc = RoundThrough(mA, "#0.###") / 1000;
-    MotoComp::IoAtVbat();
+    MotoComp::IoAtVbat(State);
     Change_Motor_Source();
 }
 

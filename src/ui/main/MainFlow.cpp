@@ -13,7 +13,7 @@
 #include "format/Formats.h"
 #include "format/Units.h"
 #include "model/Model.h"
-#include "model/Preselect.h"
+#include "model/Recalc.h"
 #include "ui/main/FieldEdit.h"
 #include "ui/main/Graphs.h"
 #include "ui/main/PictureSurface.h"
@@ -43,14 +43,14 @@ void ZarurEvori::Form_Load()
     CalcState& s = State;
     s.NewLine = "\n\r";
     Languages::LanguageIni();
-    VelmoraCat::LoadMakerStrings();
+    MotoComp::LoadMakerStrings(s);
     DealersMnu->setText(Q(s.MakerName + " dealers"));
 
-    MotoComp::InitState();
+    MotoComp::InitState(s);
     s.MotorIndex = s.DefaultMotor;
-    PropList::FillPropLib();
+    MotoComp::FillPropLib(s);
     s.PropBrandFilter = "All";
-    PropList::FilterPropList();
+    MotoComp::FilterPropList(s);
     s.Motors[0].MotName = "Custom";
 
     if (inputIni)
@@ -59,7 +59,7 @@ void ZarurEvori::Form_Load()
 
     SourcePolitics();
     PropPolitics();
-    VelmoraCat::FillMotorCatalogue();
+    MotoComp::FillMotorCatalogue(s);
     Motor_List();
 
     s.Motors[0] = s.Motors[s.DefaultMotor];
@@ -91,95 +91,30 @@ void ZarurEvori::Form_Activate()
         MotorCombo_Click();
 }
 
-void ZarurEvori::Change_Motor_Source()
+void ZarurEvori::Change_Motor_Source() { MotoComp::Change_Motor_Source(State, *this); }
+
+void ZarurEvori::UpDateProp() { MotoComp::UpDateProp(State, *this); }
+
+void ZarurEvori::PlaceMarkers(double coldIm, double coldY, double hotIm, double hotY, double lowerY)
 {
-    CalcState& s = State;
-    s.GBratioTot = s.GBratio * s.CurMotor.MotGBratio;
-    s.Rtot = static_cast<double>(s.CurMotor.Rpp) + s.RiESC;
-    const MotoComp::PeakEff pe = MotoComp::PeakEffTheory(s.Vbat, s.Rtot, s.IoV);
-    s.I_etamax = pe.I_etamax;
-    s.I_Pmax = pe.I_Pmax;
-    s.Etamax = pe.etamax;
-    Graph_Eta_I();
-    Graph_Lower();
-    DisplayGeneralMotor();
-
-    MotoComp::GenericPreselected();
-    MotoComp::LibraryPreselected();
-    if (s.PropMode == "library")
-        ApplyScrollRange(ScrollProp, s.PropScrollMin, s.PropScrollMax);
-
-    // The change policy: keep the user's propeller or move to the best one.
-    const bool autoChange = PropLock->currentIndex() == 1;
-    if (s.PropMode == "generic") {
-        // A temperature warning may have stopped the bar short; the new sizes reopen it.
-        ApplyScrollRange(ScrollProp, 1, 10);
-        if (autoChange) {
-            s.CurProp = s.GenericProps[s.GenericBest];
-            ScrollProp->setValue(s.GenericBest);
-        } else if (s.CurProp.Pdiam == 0) {
-            // Started in this mode: nothing to keep yet, so take the size the bar shows.
-            s.CurProp = s.GenericProps[std::clamp(ScrollProp->value(), 1, 10)];
-        }
-    } else if (s.PropMode == "library") {
-        if (autoChange) {
-            s.PropScrollPos = s.LibraryBest;
-        } else if (s.CurProp.N100W < s.N100WScrollMax) {
-            s.PropScrollPos = s.PropScrollMax;  // heavier than the heaviest allowed
-        } else if (s.CurProp.N100W > s.N100WScrollMin) {
-            s.PropScrollPos = s.PropScrollMin;  // lighter than the lightest allowed
-        }
-        // A motor that turns no propeller leaves the best place of an earlier scan, and a
-        // narrower brand filter a kept place past its end: the bar's range holds either.
-        s.PropScrollPos = std::clamp(s.PropScrollPos, s.PropScrollMin, s.PropScrollMax);
-        s.CurProp = s.PropFiltered[s.PropScrollPos];
-        ScrollProp->setValue(s.PropScrollPos);
-    } else if (s.PropMode == "dummy") {
-        s.CurProp = s.PropFiltered[0];
-    }
-    SyncPeakOption();
-
-    UpDateProp();
-    if (writeIni)
-        writeIni();
+    Graphs::PlaceMarkers(*P_Mark0, Graphs::Plots.EtaPlot, coldIm, coldY);
+    Graphs::PlaceMarkers(*P_Mark, Graphs::Plots.EtaPlot, hotIm, hotY);
+    Graphs::PlaceMarkers(*W_mark, Graphs::Plots.LowerPlot, hotIm, lowerY);
 }
 
-void ZarurEvori::UpDateProp()
+void ZarurEvori::TooHot()
 {
-    CalcState& s = State;
-    const double gearEff = s.GBeff * s.CurMotor.MotGBeff;
-    s.TmpProp = s.CurProp;
-    MotoComp::SolveOperatingPoint(0);
-    const double coldEta = s.Pin != 0 ? s.Pout / s.Pin : 0;
-    Graphs::PlaceMarkers(*P_Mark0, s.EtaPlot, s.Im, 100 * gearEff * coldEta);
-
-    s.Peff = MotoComp::SolveOperatingPoint(s.TimeMotOn).efficiency;
-    Graphs::PlaceMarkers(*P_Mark, s.EtaPlot, s.Im, 100 * gearEff * s.Peff);
-
-    double lowerY = 0;
-    if (s.LowerGraph == "PowerIO")
-        lowerY = s.Pmax < 1000 ? s.Pout : s.Pout / 1000;
-    else if (s.LowerGraph == "rpm")
-        lowerY = s.Prpm / 1000;
-    else if (s.LowerGraph == "Temp")
-        lowerY = s.Tmot;
-    Graphs::PlaceMarkers(*W_mark, s.LowerPlot, s.Im, lowerY);
-
-    if (s.Tmot > s.TmotMax) {
-        // Larger library propellers would only be hotter: stop the scroll bar here.
-        ScrollProp->setMaximum(ScrollProp->value());
-        if (s.WarningsOff == 0) {
-            const std::string& nl = s.NewLine;
-            Dialogs::ShowMessage(Q("Motor temperature seems too high, reduce :" + nl + "the propeller size" +
-                                   nl + "or the Time motor ON" + nl +
-                                   "or the source voltage (or number of battery cells)"));
-        }
+    if (State.WarningsOff == 0) {
+        const std::string& nl = State.NewLine;
+        Dialogs::ShowMessage(Q("Motor temperature seems too high, reduce :" + nl + "the propeller size" + nl +
+                               "or the Time motor ON" + nl + "or the source voltage (or number of battery cells)"));
     }
+}
 
+void ZarurEvori::ShowScan()
+{
     ScanLabel->setText(Q(FormatDot(ScrollProp->minimum(), "000") + ">" + FormatDot(ScrollProp->value(), "000") +
                          "<" + FormatDot(ScrollProp->maximum(), "000")));
-    ShowRatio();
-    DisplayProp();
 }
 
 void ZarurEvori::ShowRatio()
@@ -187,12 +122,14 @@ void ZarurEvori::ShowRatio()
     // The one caption of the window that keeps the system's decimal separator.
     // A separator outside Latin-1 would come through as a NUL byte: show a point instead.
     const char separator = QLocale().decimalPoint().at(0).toLatin1();
-    const MotoComp::RatioDisplay rd = MotoComp::DisplayRatioEtamax(separator != 0 ? separator : '.');
+    const MotoComp::RatioDisplay rd = MotoComp::DisplayRatioEtamax(State, separator != 0 ? separator : '.');
     Efficiency->setText(Q(rd.caption));
     Efficiency->setStyleSheet(QString("color: #%1").arg(rd.rgb, 6, 16, QChar('0')));
 }
 
-void ZarurEvori::DisplayGeneralMotor()
+void ZarurEvori::DisplayGeneralMotor() { MotoComp::DisplayGeneralMotor(State, *this); }
+
+void ZarurEvori::ShowGeneralMotor()
 {
     CalcState& s = State;
     MotorRecord& m = s.CurMotor;
@@ -217,8 +154,7 @@ void ZarurEvori::DisplayGeneralMotor()
     MotorIndice->setText(Q("Motor index   " + FormatDot(MotoComp::MotorIndexFigure(m), "##.##")));
     LabelKv->setText(m.MotGBratio == 1 ? QString("Kv") : Q("Kv GB 1:" + FormatDot(m.MotGBratio, "##.0#")));
     Show(KvText, m.MotGBratio != 0 ? m.Kv / m.MotGBratio : m.Kv, "####0");
-    const double theory =
-        MotoComp::PeakEffTheory(s.Vbat, static_cast<double>(m.Rpp) + s.RiESC, s.IoV).etamax;
+    const double theory = MotoComp::PeakEffOf(s.Vbat, static_cast<double>(m.Rpp) + s.RiESC, s.IoV, m.MotGBeff).etamax;
     InOutLabel->setText(Q("Peakeff  " + FormatDot(100 * theory, "##.0") + "% theory, no ESC"));
     InOutLabel->setVisible(true);
 
@@ -228,8 +164,6 @@ void ZarurEvori::DisplayGeneralMotor()
     WeText->setEnabled(custom);
     ImaxText->setEnabled(custom);
     TimaxText->setEnabled(custom);
-    if (custom)
-        MotoComp::ThermalFromWeight(m);
 
     WeLabel->setText(Q(s.WeUnit));
     if (s.WeUnit == "g")
@@ -244,10 +178,12 @@ void ZarurEvori::DisplayGeneralMotor()
     Show(P_EtamaxText, s.Etamax * s.I_etamax * s.Vbat, "###0.#");
 }
 
-void ZarurEvori::DisplayProp()
+void ZarurEvori::DisplayProp() { MotoComp::DisplayProp(State, *this); }
+
+void ZarurEvori::ShowProp()
 {
-    CalcState& s = State;
-    PropRecord& p = s.CurProp;
+    const CalcState& s = State;
+    const PropRecord& p = s.CurProp;
     for (QLabel* l : InchLabel)
         l->setText(Q(s.PdimUnit));
     if (s.PdimUnit == "inch") {
@@ -268,16 +204,12 @@ void ZarurEvori::DisplayProp()
         K2text->setEnabled(false);
         for (FieldEdit* f : {PdiamText, PpitchText, NblText})
             f->setEnabled(generic);
-        s.Pprop = 0;
-        s.Peff = 0;
-        s.Torque = 0;
-        s.Thrust = 0;
     } else {
         Show(Kpower, p.Kpower, "0.###");
         Show(K2text, p.K2, "0.###");
         for (FieldEdit* f : {PdiamText, PpitchText, K2text, Kpower, NblText})
             f->setEnabled(generic);
-        Show(N100WText, MotoComp::PropN100W(p), "#####0");
+        Show(N100WText, MotoComp::PropN100W(s, p), "#####0");
     }
     PropBrand->setText(Q(p.Maker));
     PropText->setText(Q(p.PropName));
@@ -306,8 +238,7 @@ void ZarurEvori::DisplayProp()
     else if (s.TorcUnit == "ozf.in")
         Show(TorqueText, s.Torque / Units::kMNmPerOzfIn, big ? "###0.#" : "##0.##");
 
-    Show(VmotText, s.Vbat - (s.Iesc + s.Im) * s.Ribat, "##.###");
-    s.Pin = s.Im * s.Vbat;  // what the source delivers at its no-load voltage
+    Show(VmotText, MotoComp::EscVoltageShown(s), "##.###");
     Show(PinPText, s.Pin, "###0.#");
     Show(ImText, s.Im, "##.###");
     Show(PeffText, 100 * s.Peff, "###0.#");

@@ -6,10 +6,9 @@
 #include <QScrollBar>
 #include <algorithm>
 
-#include "catalog/PropList.h"
 #include "catalog/VelmoraCat.h"
 #include "format/Formats.h"
-#include "model/Model.h"
+#include "model/Recalc.h"
 #include "ui/main/FieldEdit.h"
 #include "ui/main/ZarurEvori.h"
 #include "ui/windows/Dialogs.h"
@@ -31,25 +30,6 @@ void FillList(QComboBox* combo, const QStringList& items)
     combo->addItems(items);
     combo->setCurrentIndex(-1);
 }
-
-// Cell voltage and cell-count range of the battery places of the source list.
-struct BatteryType {
-    double cellV;
-    int nmin;
-    int nmax;
-};
-const BatteryType kBatteries[8] = {
-    {0, 0, 0},    {0, 0, 0},      // "To keep V", "Auto": typed voltage
-    {3.7, 1, 15},                 // LiPo
-    {3.6, 1, 15},                 // LiIon
-    {3.2, 2, 18},                 // LiFe
-    {1.0, 5, 50},                 // NiMH
-    {1.0, 5, 50},                 // NiCd
-    {1.2, 4, 42},                 // Alkaline
-};
-
-// ESC ratings the sizing picks from; 400 A above the last.
-constexpr int kEscRatings[] = {8, 12, 18, 25, 30, 40, 60, 70, 80, 100, 200};
 
 }  // namespace
 
@@ -74,39 +54,18 @@ void ZarurEvori::PropPolitics()
     FillList(PropLock, {"To keep #", "Auto"});
 }
 
-void ZarurEvori::MotorCombo_Click()
+void ZarurEvori::MotorCombo_Click() { MotoComp::MotorCombo_Click(State, *this, MotorCombo->currentIndex()); }
+
+void ZarurEvori::MotorChosen(int place, bool geared)
 {
-    CalcState& s = State;
-    s.MotorIndex = MotorCombo->currentIndex();
-    MechCmd->setText(s.MotorIndex == 0 ? "Edit" : "More");
-    s.CurMotor = s.Motors[s.MotorIndex];
-    if (s.PackType == 1 && PackCombo->currentIndex() != 0)
-        s.Vbat = static_cast<double>(s.CurMotor.Vo);  // the voltage the maker measured Io at
-    MotoComp::IoAtVbat();
-    if (s.TimeMotOn == 0)
-        s.TimeMotOn = 0.5f;
-    const bool geared = s.CurMotor.MotGBratio > 1;
+    MechCmd->setText(place == 0 ? "Edit" : "More");
     GBratioText->setEnabled(!geared);
     GBeffText->setEnabled(!geared);
     if (Pictures_Mot)
         Pictures_Mot->close();
-    s.DovP = s.DovPPref;
-    ChangeImaxESC();
-    Change_Motor_Source();
 }
 
-void ZarurEvori::ChangeImaxESC()
-{
-    CalcState& s = State;
-    s.ImaxESC = 400;
-    for (int rating : kEscRatings) {
-        if (rating > s.CurMotor.Imax) {
-            s.ImaxESC = rating;
-            break;
-        }
-    }
-    MotoComp::RiESCFromImax();
-}
+void ZarurEvori::ChangeImaxESC() { MotoComp::ChangeImaxESC(State); }
 
 void ZarurEvori::SaveCustom()
 {
@@ -126,43 +85,19 @@ void ZarurEvori::SaveCustom()
     MotorCombo->setCurrentIndex(0);
 }
 
-void ZarurEvori::PackCombo_Click()
+void ZarurEvori::PackCombo_Click() { MotoComp::PackCombo_Click(State, *this, PackCombo->currentIndex()); }
+
+void ZarurEvori::ScrollPack_Change() { MotoComp::ScrollPack_Change(State, *this, ScrollPack->value()); }
+
+void ZarurEvori::ShowCells(bool visible)
 {
-    CalcState& s = State;
-    s.PackType = PackCombo->currentIndex();
-    if (s.PackType < 2) {
-        PackNb->setVisible(false);
-        ScrollPack->setVisible(false);
-        return;
-    }
-    const BatteryType& b = kBatteries[s.PackType];
-    s.CellV = b.cellV;
-    // Bounded before the conversion: a voltage no entry allows must not overflow it.
-    int n = static_cast<int>(std::clamp(s.Vbat / s.CellV + 0.5, 0.0, 1e6));
-    PackNb->setVisible(true);
-    ScrollPack->setVisible(true);
-    // Moving the limits or the position past the value runs the cell-count handler.
-    ScrollPack->setRange(b.nmin, b.nmax);
-    n = std::clamp(n, b.nmin, b.nmax);
-    s.Ncell = static_cast<int16_t>(n);
-    ScrollPack->setValue(n);
-    s.Vbat = s.CellV * s.Ncell;
-    PackNb->setText(Q(Formats::StrNum(s.Ncell) + " S"));
-    MotoComp::IoAtVbat();
-    Change_Motor_Source();
+    PackNb->setVisible(visible);
+    ScrollPack->setVisible(visible);
 }
 
-void ZarurEvori::ScrollPack_Change()
-{
-    CalcState& s = State;
-    if (s.PackType < 2 || s.CellV <= 0)
-        return;  // the range is being set up before a battery type is chosen
-    s.Ncell = static_cast<int16_t>(ScrollPack->value());
-    s.Vbat = s.CellV * s.Ncell;
-    PackNb->setText(Q(Formats::StrNum(s.Ncell) + " S"));
-    MotoComp::IoAtVbat();
-    Change_Motor_Source();
-}
+void ZarurEvori::SetCellRange(int minimum, int maximum) { ScrollPack->setRange(minimum, maximum); }
+void ZarurEvori::SetCellValue(int v) { ScrollPack->setValue(v); }
+void ZarurEvori::ShowCellCount(int cells) { PackNb->setText(Q(Formats::StrNum(static_cast<int16_t>(cells)) + " S")); }
 
 void ZarurEvori::ApplyScrollRange(QScrollBar* bar, int min, int max)
 {
@@ -172,79 +107,28 @@ void ZarurEvori::ApplyScrollRange(QScrollBar* bar, int min, int max)
     bar->setMaximum(max);
 }
 
-void ZarurEvori::OptionProp_Click(int index)
-{
-    CalcState& s = State;
-    s.PropOptionBusy = 1;
-    if (index == 0) {
-        s.PropMode = "generic";
-        ApplyScrollRange(ScrollProp, 1, 10);
-        ScrollProp->setValue(s.GenericBest);
-    } else if (index == 1) {
-        s.PropMode = "library";
-        ApplyScrollRange(ScrollProp, s.PropScrollMin, s.PropScrollMax);
-        ScrollProp->setValue(s.LibraryBest);
-    } else {
-        s.PropMode = "dummy";
-        ApplyScrollRange(ScrollProp, 0, 0);
-        ScrollProp->setValue(0);
-    }
-    SelectCurProp();
-    UpDateProp();
-    s.PropOptionBusy = 0;
-}
+int ZarurEvori::MotorPlace() const { return MotorCombo->currentIndex(); }
+int ZarurEvori::PackPlace() const { return PackCombo->currentIndex(); }
+int ZarurEvori::PropLockPlace() const { return PropLock->currentIndex(); }
+int ZarurEvori::PropValue() const { return ScrollProp->value(); }
+int ZarurEvori::PropMinimum() const { return ScrollProp->minimum(); }
+int ZarurEvori::PropMaximum() const { return ScrollProp->maximum(); }
+void ZarurEvori::SetPropMinimum(int v) { ScrollProp->setMinimum(v); }
+void ZarurEvori::SetPropMaximum(int v) { ScrollProp->setMaximum(v); }
+void ZarurEvori::SetPropValue(int v) { ScrollProp->setValue(v); }
+void ZarurEvori::CheckPropOption(int k) { OptionProp[static_cast<size_t>(k)]->setChecked(true); }
 
-void ZarurEvori::ScrollProp_Change()
-{
-    PropList::FilterPropList();
-    SyncPeakOption();
-    if (State.PropOptionBusy == 0) {
-        SelectCurProp();
-        UpDateProp();
-    }
-}
-
-void ZarurEvori::SelectCurProp()
-{
-    CalcState& s = State;
-    if (s.PropMode == "dummy") {
-        s.CurProp = s.PropFiltered[0];
-    } else if (s.PropMode == "generic") {
-        s.PropScrollPos = static_cast<int16_t>(std::clamp(ScrollProp->value(), 1, 10));
-        s.CurProp = s.GenericProps[s.PropScrollPos];
-    } else if (s.PropMode == "library") {
-        s.PropScrollPos = static_cast<int16_t>(std::clamp<int>(ScrollProp->value(), 0, s.PropFilteredCount));
-        s.CurProp = s.PropFiltered[s.PropScrollPos];
-    }
-}
+void ZarurEvori::OptionProp_Click(int index) { MotoComp::OptionProp_Click(State, *this, index); }
+void ZarurEvori::ScrollProp_Change() { MotoComp::ScrollProp_Change(State, *this); }
+void ZarurEvori::SelectCurProp() { MotoComp::SelectCurProp(State, *this); }
 
 void ZarurEvori::SetPoptimum(bool on)
 {
     Poptimum->setChecked(on);  // setting runs Poptimum_Click through toggled(true)
 }
 
-void ZarurEvori::SyncPeakOption()
-{
-    CalcState& s = State;
-    if (s.PropMode == "generic" || s.PropMode == "library") {
-        const int best = s.PropMode == "generic" ? s.GenericBest : s.LibraryBest;
-        SetPoptimum(ScrollProp->value() == best);
-        ShowRatio();
-    } else if (s.PropMode == "dummy") {
-        SetPoptimum(false);
-    }
-}
-
-void ZarurEvori::Poptimum_Click()
-{
-    CalcState& s = State;
-    if (s.PropMode == "library") {
-        ScrollProp->setValue(s.LibraryBest);
-    } else {
-        OptionProp[0]->setChecked(true);
-        ScrollProp->setValue(s.GenericBest);
-    }
-}
+void ZarurEvori::SyncPeakOption() { MotoComp::SyncPeakOption(State, *this); }
+void ZarurEvori::Poptimum_Click() { MotoComp::Poptimum_Click(State, *this); }
 
 void ZarurEvori::PropSpeedCmd_Click()
 {

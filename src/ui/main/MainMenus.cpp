@@ -54,6 +54,7 @@ void ZarurEvori::ConnectMenus()
         char separator = point.isEmpty() ? '.' : point.at(0).toLatin1();
         if (separator == 0)
             separator = '.';  // a separator outside the 8-bit set
-        PropList::PrintPropList(QDir::currentPath().toStdString(), date.toStdString(), separator);
+        PropList::PrintPropList(MotoComp::PropListing(State), QDir::currentPath().toStdString(),
+                                date.toStdString(), separator);
     });
 }

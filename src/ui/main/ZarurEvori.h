@@ -1,19 +1,13 @@
 // The main calculator window. It holds no state of its own: every display is formatted
 // from `State` and every accepted input is stored there before a recalculation.
 //
-// Three levels of recalculation, each ending in the next:
-//   1. MotorCombo_Click (motor selection; also every activation of this window):
-//      CurMotor from the catalogue, source voltage in "Auto", ESC sizing, DovP reset;
-//   2. Change_Motor_Source: GBratioTot, PeakEffTheory, Graph_Eta_I (the sweep),
-//      Graph_Lower, DisplayGeneralMotor, GenericPreselected, LibraryPreselected, the
-//      propeller policy, UpDateProp, WriteIni;
-//   3. UpDateProp: the current propeller solved cold and heated, markers, temperature
-//      warning, ScanLabel, DisplayRatioEtamax, DisplayProp.
-//
-// A program step that changes a list place, a scroll bar or an option button runs that
-// control's handler at once, nested, when the value changes; the propeller policy and the
-// start-up rely on it. Qt's change signals (currentIndexChanged, valueChanged, toggled)
-// fire exactly then, so handlers are connected to them.
+// The three levels of recalculation (motor selection, Change_Motor_Source, UpDateProp)
+// are the core's (model/Recalc.h): the window's handlers call them on `State` with the
+// window itself as their FlowControls, and the window only draws, displays and shows
+// messages when the flow asks. A program step that changes a list place, a scroll bar or
+// an option button runs that control's handler at once, nested, when the value changes;
+// Qt's change signals (currentIndexChanged, valueChanged, toggled) fire exactly then, so
+// the handlers are connected to them and the flow's nesting happens through the widgets.
 #pragma once
 
 #include <QMainWindow>
@@ -22,6 +16,7 @@
 #include <functional>
 
 #include "catalog/Records.h"
+#include "model/Recalc.h"
 #include "persist/DataFiles.h"
 
 class QAction;
@@ -37,7 +32,7 @@ class CircleShape;
 class FieldEdit;
 class PictureSurface;
 
-class ZarurEvori : public QMainWindow, public Persist::ProjectControls {
+class ZarurEvori : public QMainWindow, public Persist::ProjectControls, public MotoComp::FlowControls {
     Q_OBJECT
 public:
     explicit ZarurEvori(QWidget* parent = nullptr);
@@ -70,9 +65,32 @@ public:
     void SelectCurProp();
     void SyncPeakOption();
     // Sets or clears "peak eff." as a program step: setting runs its handler, clearing not.
-    void SetPoptimum(bool on);
+    void SetPoptimum(bool on) override;
     // DisplayRatioEtamax applied to the label `Efficiency`.
-    void ShowRatio();
+    void ShowRatio() override;
+
+    // What the core's flow reads and sets on this window's controls.
+    int MotorPlace() const override;
+    int PackPlace() const override;
+    int PropLockPlace() const override;
+    int PropValue() const override;
+    int PropMinimum() const override;
+    int PropMaximum() const override;
+    void SetPropMinimum(int v) override;
+    void SetPropMaximum(int v) override;
+    void SetPropValue(int v) override;
+    void CheckPropOption(int k) override;
+    void ShowCells(bool visible) override;
+    void SetCellRange(int minimum, int maximum) override;
+    void SetCellValue(int v) override;
+    void ShowCellCount(int cells) override;
+    void MotorChosen(int place, bool geared) override;
+    void ShowGeneralMotor() override;
+    void PlaceMarkers(double coldIm, double coldY, double hotIm, double hotY, double lowerY) override;
+    void TooHot() override;
+    void ShowScan() override;
+    void ShowProp() override;
+    void WriteIni() override { if (writeIni) writeIni(); }
 
     // Handlers, named after their controls.
     void MotorCombo_Click();
@@ -110,8 +128,8 @@ public:
     void TimeMotOnText_LostFocus();
 
     // The graphs; the efficiency graph runs the sweep.
-    void Graph_Eta_I();
-    void Graph_Lower();
+    void Graph_Eta_I() override;
+    void Graph_Lower() override;
 
     // Writes the settings file (level 2, quit) and reads it (load handler); the settings
     // file in the working folder unless replaced (tests).

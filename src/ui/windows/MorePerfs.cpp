@@ -20,16 +20,15 @@ MorePerfs::MorePerfs(QWidget* parent) : QDialog(parent)
 {
     setObjectName("MorePerfs");
     setWindowTitle("More performances");
-    CalcState& s = State;
+    const CalcState& s = State;
 
-    const MotoComp::PowerBudget hot = MotoComp::BudgetOfOperatingPoint(s.TimeMotOn);
+    const MotoComp::PowerBudget hot = MotoComp::BudgetOfOperatingPoint(s, s.TimeMotOn);
     // The cold point is solved on a copy of the state: this window changes nothing.
-    const CalcState saved = s;
-    s.TmpProp = s.CurProp;
-    MotoComp::SolveOperatingPoint(0);
-    const MotoComp::PowerBudget cold = MotoComp::BudgetOfOperatingPoint(0);
-    const double coldThrust = s.Thrust;
-    s = saved;
+    CalcState coldState = s;
+    coldState.TmpProp = coldState.CurProp;
+    MotoComp::SolveOperatingPoint(coldState, 0);
+    const MotoComp::PowerBudget cold = MotoComp::BudgetOfOperatingPoint(coldState, 0);
+    const double coldThrust = coldState.Thrust;
 
     const bool oz = s.ThrustUnit != "gf";
     const double thrustFactor = oz ? 1 / Units::kGramsPerOunce : 1;

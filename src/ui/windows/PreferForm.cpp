@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "catalog/PropList.h"
+#include "model/Recalc.h"
 #include "format/Formats.h"
 #include "format/Units.h"
 #include "model/CalcState.h"
@@ -328,7 +329,7 @@ void PreferForm::PropFilterCombo_Click()
 {
     const int place = PropFilterCombo->currentIndex();
     State.PropBrandFilter = place >= 1 && place < static_cast<int>(kBrands.size()) ? kBrands[place] : "All";
-    PropList::FilterPropList();
+    MotoComp::FilterPropList(State);
 }
 
 void PreferForm::DovPText_LostFocus()

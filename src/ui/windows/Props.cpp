@@ -415,10 +415,10 @@ void Props::CalcLoad()
     CalcState& s = State;
     if (s.CalcRpm < kRpmMin)
         s.CalcRpm = kRpmMin;
-    const PropRecord& p = s.CalcProp;
-    double pitchSpeed = 0;
-    s.CalcPower = MotoComp::PropLoad(p.Kpower, p.K2, p.Ppitch, p.Pdiam, s.CalcRpm, p.Nbl, s.CalcTorque,
-                                     pitchSpeed, s.CalcThrust);
+    const MotoComp::PropLoadResult load = MotoComp::PropLoad(s, s.CalcProp, s.CalcRpm);
+    s.CalcPower = load.power;
+    s.CalcTorque = load.torque;
+    s.CalcThrust = load.thrust;
 }
 
 void Props::ShowCalcProp()
@@ -449,7 +449,7 @@ void Props::ShowCalcProp()
     Show(K2text, p.K2, "0.###");
     // A propeller without blades or power coefficient (the no-load one) absorbs nothing and
     // has no speed for 100 W; the main window shows it the same way.
-    const double n100w = MotoComp::PropN100W(p);
+    const double n100w = MotoComp::PropN100W(s, p);
     if (std::isfinite(n100w))
         Show(N100WText, n100w, "#####0");
     else
