@@ -3,12 +3,9 @@
 // and the library must make that a point worth trusting.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "model/Recalc.h"
-#include "catalog/PropList.h"
-#include "catalog/VelmoraCat.h"
-#include "model/CalcState.h"
-#include "model/Model.h"
-#include "model/Preselect.h"
 
 namespace {
 
@@ -16,47 +13,15 @@ class DefaultMotorFirstScreen : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // The program's start: the default motor, source "Auto", propeller kind "library"
+        // with the change mode "Auto", all as the core flow runs it for the window.
         ResetState();
-        State.NewLine = "\n\r";
-        // Start-up, in its order, up to the first source-and-motor recalculation.
-        MotoComp::LoadMakerStrings(State);
-        MotoComp::InitState(State);
-        MotoComp::FillPropLib(State);
-        State.PropBrandFilter = "All";
-        MotoComp::FilterPropList(State);
-        MotoComp::FillMotorCatalogue(State);
-        State.MotorIndex = State.DefaultMotor;
-
-        // Motor selection with the source in "Auto": the motor's own test voltage.
-        State.CurMotor = State.Motors[State.MotorIndex];
-        State.Vbat = State.CurMotor.Vo;
-        MotoComp::IoAtVbat(State);
-        State.TimeMotOn = 0.5f;
-        // The ESC is sized as the ESC panel does: the first rating above the motor's Imax.
-        State.ImaxESC = 400;
-        for (int rating : {8, 12, 18, 25, 30, 40, 60, 70, 80, 100, 200}) {
-            if (rating > State.CurMotor.Imax) {
-                State.ImaxESC = rating;
-                break;
-            }
-        }
-        MotoComp::RiESCFromImax(State);
-
-        // Source-and-motor recalculation with the propeller change mode "Auto".
-        State.GBratioTot = State.GBratio * State.CurMotor.MotGBratio;
-        const MotoComp::PeakEff peak =
-            MotoComp::PeakEffTheory(State, State.Vbat, State.CurMotor.Rpp + State.RiESC, State.IoV);
-        State.I_etamax = peak.I_etamax;
-        State.I_Pmax = peak.I_Pmax;
-        State.Etamax = peak.etamax;
-        MotoComp::EfficiencySweep(State, nullptr);
-        MotoComp::GenericPreselected(State);
-        MotoComp::LibraryPreselected(State);
-        State.CurProp = State.PropFiltered[State.LibraryBest];
-
-        // The propeller level: the point after the motor-on time.
-        State.TmpProp = State.CurProp;
-        hot_ = MotoComp::SolveOperatingPoint(State, State.TimeMotOn);
+        MotoComp::StartState(State);
+        MotoComp::HeadlessControls controls(State);
+        MotoComp::RunConfiguration(State, controls);
+        // The efficiency of the point shown, after the motor-on time.
+        hot_.efficiency = State.Peff;
+        hot_.finite = std::isfinite(State.Im) && std::isfinite(State.Peff);
     }
 
     MotoComp::Solution hot_;
