@@ -85,6 +85,18 @@ void ZarurEvori::SaveCustom()
     MotorCombo->setCurrentIndex(0);
 }
 
+void ZarurEvori::SelectRenamedCustomMotor(const std::string& name)
+{
+    {
+        // The new name replaces place 0 without counting as a selection ...
+        const QSignalBlocker quiet(MotorCombo);
+        MotorCombo->setItemText(0, Q(name));
+        MotorCombo->setCurrentIndex(-1);
+    }
+    // ... and selecting it runs the motor selection with its full recalculation.
+    MotorCombo->setCurrentIndex(0);
+}
+
 void ZarurEvori::PackCombo_Click() { MotoComp::PackCombo_Click(State, *this, PackCombo->currentIndex()); }
 
 void ZarurEvori::ScrollPack_Change() { MotoComp::ScrollPack_Change(State, *this, ScrollPack->value()); }

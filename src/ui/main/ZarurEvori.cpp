@@ -136,6 +136,7 @@ ZarurEvori* ZarurEvori::Instance() { return g_instance; }
 ZarurEvori::ZarurEvori(QWidget* parent) : QMainWindow(parent)
 {
     g_instance = this;
+    MainLink::SetCurrent(this);
     setObjectName("ZarurEvori");
     const Persist::MessageFn message = [](const std::string& text) {
         Dialogs::ShowMessage(QString::fromStdString(text));
@@ -154,6 +155,8 @@ ZarurEvori::~ZarurEvori()
 {
     if (g_instance == this)
         g_instance = nullptr;
+    if (MainLink::Current() == this)
+        MainLink::SetCurrent(nullptr);
     if (Pictures_Mot)
         delete Pictures_Mot.data();
 }

@@ -18,6 +18,7 @@
 #include "catalog/Records.h"
 #include "model/Recalc.h"
 #include "persist/DataFiles.h"
+#include "ui/windows/MainLink.h"
 
 class QAction;
 class QComboBox;
@@ -32,7 +33,8 @@ class CircleShape;
 class FieldEdit;
 class PictureSurface;
 
-class ZarurEvori : public QMainWindow, public Persist::ProjectControls, public MotoComp::FlowControls {
+class ZarurEvori : public QMainWindow, public Persist::ProjectControls, public MotoComp::FlowControls,
+                   public MainLink {
     Q_OBJECT
 public:
     explicit ZarurEvori(QWidget* parent = nullptr);
@@ -47,6 +49,10 @@ public:
     void Form_Load();
     // Return to this window from one of the program's own windows: a full recalculation.
     void Form_Activate();
+
+    // What the secondary windows ask of this one.
+    void GoToPeakEfficiency() override { SetPoptimum(true); }
+    void SelectRenamedCustomMotor(const std::string& name) override;
 
     // Recalculation levels and displays.
     void Change_Motor_Source();

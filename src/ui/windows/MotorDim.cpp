@@ -16,7 +16,7 @@
 #include "format/Units.h"
 #include "model/CalcState.h"
 #include "ui/main/FieldEdit.h"
-#include "ui/main/ZarurEvori.h"
+#include "ui/windows/MainLink.h"
 #include "ui/windows/Twips.h"
 
 using Formats::FormatDot;
@@ -236,17 +236,8 @@ void MotorDim::CloseMnu_Click()
         MStyleText->setText(MStyleText->text().replace('"', '\''));
         s.Motors[0].MStyle = MStyleText->text().toStdString();
 
-        ZarurEvori* main = ZarurEvori::Instance();
-        if (QComboBox* motors = main ? main->findChild<QComboBox*>("MotorCombo") : nullptr) {
-            {
-                // The new name replaces place 0 without counting as a selection ...
-                const QSignalBlocker quiet(motors);
-                motors->setItemText(0, EditName->text());
-                motors->setCurrentIndex(-1);
-            }
-            // ... and selecting it runs the motor selection with its full recalculation.
-            motors->setCurrentIndex(0);
-        }
+        if (MainLink* main = MainLink::Current())
+            main->SelectRenamedCustomMotor(EditName->text().toStdString());
     }
     accept();
 }

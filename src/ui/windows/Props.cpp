@@ -19,7 +19,7 @@
 #include "model/CalcState.h"
 #include "model/Model.h"
 #include "ui/main/FieldEdit.h"
-#include "ui/main/ZarurEvori.h"
+#include "ui/windows/MainLink.h"
 #include "ui/windows/Dialogs.h"
 #include "ui/windows/MotorDim.h"
 #include "ui/windows/PreferForm.h"
@@ -615,8 +615,8 @@ void Props::PrefMnu_Click()
 {
     PreferHooks hooks;
     hooks.setPoptimum = [] {
-        if (ZarurEvori* main = ZarurEvori::Instance())
-            main->SetPoptimum(true);
+        if (MainLink* main = MainLink::Current())
+            main->GoToPeakEfficiency();
     };
     hooks.unloadMotorDim = [] { MotorDim::CloseOpen(); };
     PreferForm form(hooks, this);
