@@ -1,7 +1,7 @@
 #!/bin/sh
 # Installs the Debian packages the build needs, only those that are missing.
 set -e
-PKGS="g++ make cmake qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev"
+PKGS="g++ make cmake qt6-base-dev qt6-svg-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev desktop-file-utils appstream"
 missing=""
 for p in $PKGS; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"

@@ -2,9 +2,13 @@
 // propeller listing and the first project dialog live there), then the main window loads
 // and shows itself.
 #include <QApplication>
+#include <QTimer>
+#include <QWindow>
+#include <cstdio>
 
 #include "model/CalcState.h"
 #include "ui/main/ZarurEvori.h"
+#include "ui/windows/Desktop.h"
 #include "ui/windows/SettingsFolder.h"
 
 int main(int argc, char** argv)
@@ -12,11 +16,29 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setOrganizationName("Velmora");
     QApplication::setApplicationName("Zuzedad_Oriz");
+    QApplication::setApplicationVersion("3.02");
+    QGuiApplication::setDesktopFileName("com.velmora.zuzedad");
+    Desktop::Install(app);
+    // For the package test: start as a user would, then leave once the window is up.
+    const bool exitWhenShown = QApplication::arguments().contains("--exit-when-shown");
     SettingsFolder::Enter();
     State.NewLine = "\n\r";
     ZarurEvori window;
     window.Form_Load();
     window.show();
     window.Form_Activate();
+    QTimer watch;
+    if (exitWhenShown) {
+        int polls = 0;
+        QObject::connect(&watch, &QTimer::timeout, &window, [&window, &polls] {
+            const bool shown = window.isVisible() && window.windowHandle() && window.windowHandle()->isExposed();
+            if (!shown && ++polls < 500)
+                return;  // the window system has not drawn it yet
+            std::puts(shown ? "main window shown" : "main window not shown");
+            std::fflush(stdout);
+            QApplication::exit(shown ? 0 : 1);
+        });
+        watch.start(20);
+    }
     return QApplication::exec();
 }

@@ -172,6 +172,7 @@ TEST_F(HelpTest, MenuEntriesInOrder)
     QStringList expected;
     for (const HelpEntry& e : kHelpEntries)
         expected << e.entry;
+    expected << "" << "GuideMnu";  // the user guide after a separator
     EXPECT_EQ(names, expected);
 }
 

@@ -365,7 +365,9 @@ TEST_F(MainWindowTest, MotorPictureWindow)
     EXPECT_FALSE(w->isModal());
     EXPECT_NE(w->windowTitle(), "Custom : no picture");
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    EXPECT_EQ(w->x(), screen.left() + screen.width() * 3 / 4);
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    // Three quarters across unless that runs off the screen's right edge.
+    EXPECT_EQ(w->x(), std::min(screen.left() + screen.width() * 3 / 4, area.right() + 1 - w->width()));
     EXPECT_EQ(w->y(), screen.top() + screen.height() / 10);
 
     // A new motor selection closes it.

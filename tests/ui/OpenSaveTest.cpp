@@ -266,3 +266,33 @@ TEST_F(OpenSaveTest, OpeningADamagedProjectReportsEachFailingStep)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(OpenSaveTest, CaptionNamesTheProjectSavedOrOpenedCleanly)
+{
+    QWidget mainWindow;
+    mainWindow.setWindowTitle("Zuzedad_Oriz v3.02");
+    auto run = [&](int mode, const QString& path) {
+        answer = path;
+        State.OpenSaveMode = mode;
+        window = new OpenSave(main, &mainWindow);
+        main.window = window;
+        window->show();
+        Press("FileCmd");
+        return mainWindow.windowTitle().toStdString();
+    };
+    State.PropMode = "library";
+    EXPECT_EQ(run(1, Path("glider.kvx")), "Zuzedad_Oriz v3.02 \u2014 glider.kvx");
+    EXPECT_EQ(run(0, Path("glider.kvx")), "Zuzedad_Oriz v3.02 \u2014 glider.kvx");
+    ASSERT_TRUE(messages.empty());
+
+    QFile file(Path("bad.kvx"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("\"Zuzedad_Oriz v3.02\"\r\n");
+    file.close();
+    EXPECT_EQ(run(0, Path("bad.kvx")), "Zuzedad_Oriz v3.02") << "a damaged read matches no file";
+    EXPECT_FALSE(messages.empty());
+}
+
+}  // namespace

@@ -15,6 +15,7 @@
 
 #include "catalog/PropList.h"
 #include "format/Formats.h"
+#include "ui/windows/Desktop.h"
 #include "ui/windows/Props.h"
 
 namespace {
@@ -149,14 +150,45 @@ TEST_F(PropsTest, OpensOnTheMainWindowsPropellerAndSpeed)
     EXPECT_TRUE(messages.empty());
 }
 
-TEST_F(PropsTest, GenericModeOpensOnTheFirstLibraryPropeller)
+TEST_F(PropsTest, GenericModeOpensOnTheMainWindowsPropellerAsTheCustomOne)
 {
     Find<QRadioButton>("OptionProp0")->setChecked(true);
     ASSERT_EQ(State.PropMode, "generic");
+    const PropRecord shown = State.CurProp;
+    ASSERT_GT(shown.Pdiam, 0);
+    ASSERT_FALSE(shown == State.PropFiltered[1]);
+    const double mainPower = State.Pprop;
     OpenCalculator();
-    EXPECT_EQ(In<QComboBox>("PropsCombo")->currentIndex(), 1);
-    EXPECT_EQ(State.CalcProp, State.PropFiltered[1]);
-    EXPECT_EQ(Label("PropNbref"), "# 1");
+    EXPECT_EQ(In<QComboBox>("PropsCombo")->currentIndex(), 0);
+    EXPECT_EQ(State.CalcPropIndex, 0);
+    EXPECT_EQ(State.CalcProp, shown);
+    EXPECT_TRUE(In<QLineEdit>("PdiamTxt")->isEnabled()) << "a custom propeller can be edited";
+    // At the main window's speed it absorbs what the main window found.
+    EXPECT_NEAR(State.CalcPower, mainPower, 0.01 * mainPower);
+}
+
+TEST_F(PropsTest, NoLoadModeOpensOnTheLibrarysBestPropeller)
+{
+    const int best = State.LibraryBest;
+    Find<QRadioButton>("OptionProp2")->setChecked(true);
+    ASSERT_NE(State.PropMode, "library");
+    ASSERT_NE(State.PropMode, "generic");
+    ASSERT_GE(best, 1);
+    ASSERT_NE(best, 1) << "the best propeller must differ from the first for this test to tell";
+    OpenCalculator();
+    EXPECT_EQ(In<QComboBox>("PropsCombo")->currentIndex(), best);
+    EXPECT_EQ(State.CalcProp, State.PropFiltered[best]);
+}
+
+TEST_F(PropsTest, OpensBesideTheMainWindowInsideTheScreen)
+{
+    window->show();
+    window->setGeometry(QRect(QPoint(0, 0), QSize(300, 300)).translated(Desktop::AvailableArea(window.get()).topLeft()));
+    OpenCalculator();
+    const QRect area = Desktop::AvailableArea(window.get());
+    const QRect placed = props->geometry();
+    EXPECT_TRUE(area.contains(placed)) << "inside the available area";
+    EXPECT_FALSE(placed.intersects(window->geometry())) << "beside, not over, the main window";
 }
 
 TEST_F(PropsTest, MainSpeedOutsideTheScrollRangeStartsFromItsNearestEnd)

@@ -11,6 +11,7 @@
 #include "ui/main/ZarurEvori.h"
 #include "ui/windows/AboutFactory.h"
 #include "ui/windows/Dealers.h"
+#include "ui/windows/Guide.h"
 #include "ui/windows/MainHelp.h"
 #include "ui/windows/MotorDim.h"
 #include "ui/windows/Props.h"
@@ -35,6 +36,8 @@ void ZarurEvori::ConnectMenus()
         const HelpTopic topic = entry.topic;
         onTrigger(entry.entry, [this, topic] { ShowHelp(topic, this); });
     }
+
+    onTrigger("GuideMnu", [this] { Guide::Open(this); });
 
     onTrigger("AboutSCMnu", [this] {
         AboutFactory window(this);

@@ -63,14 +63,18 @@ void CircleShape::SetTop(double top)
 
 void CircleShape::Place()
 {
+    // The circle stays round on a stretched picture: its centre follows the stretch.
     const double tpp = picture_->TwipsPerPixel();
     const int side = std::max(1, static_cast<int>(std::lround(size_ / tpp)));
-    setGeometry(static_cast<int>(std::lround(left_ / tpp)), static_cast<int>(std::lround(top_ / tpp)), side, side);
+    const double centreX = (left_ + size_ / 2.0) / picture_->TwipsPerPixelX();
+    const double centreY = (top_ + size_ / 2.0) / picture_->TwipsPerPixelY();
+    setGeometry(static_cast<int>(std::lround(centreX - side / 2.0)), static_cast<int>(std::lround(centreY - side / 2.0)),
+                side, side);
 }
 
-void CircleShape::PaintOn(QPainter& painter) const
+void CircleShape::PaintOn(QPainter& painter, double pixelTwips) const
 {
-    const double tpp = picture_->TwipsPerPixel();
+    const double tpp = pixelTwips > 0 ? pixelTwips : picture_->TwipsPerPixel();
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(ToQColor(border_), tpp));
@@ -96,8 +100,11 @@ PictureSurface::PictureSurface(int widthTwips, int heightTwips, QWidget* parent)
 {
     const int dpi = logicalDpiX();
     twipsPerPixel_ = kTwipsPerInch / (dpi > 0 ? dpi : 96);
-    setFixedSize(static_cast<int>(std::lround(widthTwips / twipsPerPixel_)),
-                 static_cast<int>(std::lround(heightTwips / twipsPerPixel_)));
+    baseSize_ = QSize(static_cast<int>(std::lround(widthTwips / twipsPerPixel_)),
+                      static_cast<int>(std::lround(heightTwips / twipsPerPixel_)));
+    setMinimumSize(baseSize_);
+    resize(baseSize_);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     back_ = clsColour_ = static_cast<Colour>(palette().color(QPalette::Window).rgb() & 0xFFFFFF);
     setAttribute(Qt::WA_OpaquePaintEvent);
     // The graph margins (a text line plus 50 twips above the plot area) suit a small font.
@@ -116,6 +123,8 @@ void PictureSurface::UpdateFont()
         twipFont_.setPixelSize(static_cast<int>(std::lround(twipFont_.pixelSize() * twipsPerPixel_)));
     // Metrics must not depend on the size the text ends up painted at.
     twipFont_.setHintingPreference(QFont::PreferNoHinting);
+    screenFont_ = twipFont_;
+    screenFont_.setPixelSize(std::max(1, static_cast<int>(std::lround(twipFont_.pixelSize() / TwipsPerPixel()))));
 }
 
 void PictureSurface::changeEvent(QEvent* event)
@@ -125,6 +134,16 @@ void PictureSurface::changeEvent(QEvent* event)
         update();
     }
     QWidget::changeEvent(event);
+}
+
+QSize PictureSurface::sizeHint() const { return baseSize_; }
+
+void PictureSurface::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    UpdateFont();
+    for (CircleShape* shape : shapes_)
+        shape->Place();
 }
 
 void PictureSurface::SetBackColor(Colour c)
@@ -140,8 +159,8 @@ void PictureSurface::Cls()
     update();
 }
 
-double PictureSurface::ScaleWidth() const { return width() * twipsPerPixel_; }
-double PictureSurface::ScaleHeight() const { return height() * twipsPerPixel_; }
+double PictureSurface::ScaleWidth() const { return baseSize_.width() * twipsPerPixel_; }
+double PictureSurface::ScaleHeight() const { return baseSize_.height() * twipsPerPixel_; }
 
 double PictureSurface::TextWidth(const std::string& text) const
 {
@@ -193,9 +212,9 @@ CircleShape* PictureSurface::AddCircle(const QString& name, Colour border, int s
     return shape;
 }
 
-void PictureSurface::Render(QPainter& painter) const
+void PictureSurface::Render(QPainter& painter, double pixelTwips, bool stretched) const
 {
-    const double tpp = twipsPerPixel_;  // one screen pixel: the width of lines and points
+    const double tpp = pixelTwips;
     painter.fillRect(QRectF(0, 0, ScaleWidth(), ScaleHeight()), ToQColor(clsColour_));
     painter.setFont(twipFont_);
     const double ascent = QFontMetricsF(twipFont_).ascent();
@@ -207,13 +226,23 @@ void PictureSurface::Render(QPainter& painter) const
     dotted.setWidthF(tpp);
     dotted.setCapStyle(Qt::FlatCap);
     dotted.setDashPattern({1, 1});  // one pixel on, one off
+    if (stretched) {
+        solid.setCosmetic(true);
+        solid.setWidth(1);
+        dotted.setCosmetic(true);
+        dotted.setWidth(1);
+    }
+    const double tppX = TwipsPerPixelX(), tppY = TwipsPerPixelY();
 
     for (const Op& op : ops_) {
         const QColor colour = ToQColor(op.colour);
         switch (op.kind) {
         case Op::Point:
             painter.setRenderHint(QPainter::Antialiasing, false);
-            painter.fillRect(QRectF(op.a.x(), op.a.y(), tpp, tpp), colour);
+            if (stretched)
+                painter.fillRect(QRectF(op.a.x(), op.a.y(), tppX, tppY), colour);
+            else
+                painter.fillRect(QRectF(op.a.x(), op.a.y(), tpp, tpp), colour);
             break;
         case Op::Line: {
             QPen& pen = op.style == kDrawSolid ? solid : dotted;
@@ -222,12 +251,25 @@ void PictureSurface::Render(QPainter& painter) const
             // Grid lines stay sharp; only slanted curve pieces are smoothed.
             painter.setRenderHint(QPainter::Antialiasing, op.a.x() != op.b.x() && op.a.y() != op.b.y());
             // Centre the one-pixel pen on the pixel the coordinates name.
-            painter.drawLine(op.a + QPointF(tpp / 2, tpp / 2), op.b + QPointF(tpp / 2, tpp / 2));
+            if (stretched)
+                painter.drawLine(op.a + QPointF(tppX / 2, tppY / 2), op.b + QPointF(tppX / 2, tppY / 2));
+            else
+                painter.drawLine(op.a + QPointF(tpp / 2, tpp / 2), op.b + QPointF(tpp / 2, tpp / 2));
             break;
         }
         case Op::Text:
             painter.setPen(colour);
-            painter.drawText(QPointF(op.a.x(), op.a.y() + ascent), op.text);
+            if (stretched) {
+                // The text starts where the stretch puts its corner and is magnified evenly.
+                painter.save();
+                const QPointF at = painter.transform().map(op.a);
+                painter.resetTransform();
+                painter.setFont(screenFont_);
+                painter.drawText(at + QPointF(0, QFontMetricsF(screenFont_).ascent()), op.text);
+                painter.restore();
+            } else {
+                painter.drawText(QPointF(op.a.x(), op.a.y() + ascent), op.text);
+            }
             break;
         }
     }
@@ -236,8 +278,8 @@ void PictureSurface::Render(QPainter& painter) const
 void PictureSurface::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.scale(1 / twipsPerPixel_, 1 / twipsPerPixel_);
-    Render(painter);
+    painter.scale(1 / TwipsPerPixelX(), 1 / TwipsPerPixelY());
+    Render(painter, TwipsPerPixel(), true);
 }
 
 QImage PictureSurface::RenderImage(int dpi) const
@@ -250,9 +292,9 @@ QImage PictureSurface::RenderImage(int dpi) const
     image.setDotsPerMeterY(dotsPerMetre);
     QPainter painter(&image);
     painter.scale(scale, scale);
-    Render(painter);
+    Render(painter, twipsPerPixel_);
     for (const CircleShape* shape : shapes_)
-        if (!shape->isHidden()) shape->PaintOn(painter);
+        if (!shape->isHidden()) shape->PaintOn(painter, twipsPerPixel_);
     return image;
 }
 
@@ -268,9 +310,9 @@ bool PictureSurface::SavePdf(const QString& path) const
     if (!painter.begin(&writer)) return false;
     const double scale = kPdfResolution / kTwipsPerInch;
     painter.scale(scale, scale);
-    Render(painter);
+    Render(painter, twipsPerPixel_);
     for (const CircleShape* shape : shapes_)
-        if (!shape->isHidden()) shape->PaintOn(painter);
+        if (!shape->isHidden()) shape->PaintOn(painter, twipsPerPixel_);
     return painter.end();
 }
 

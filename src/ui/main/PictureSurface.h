@@ -6,6 +6,10 @@
 //
 // Marker circles (CircleShape) are child widgets lying above the drawing, placed by
 // their Left and Top in twips.
+//
+// The twip coordinate system is fixed at construction; a widget enlarged by its layout
+// shows the same drawing stretched to its size, with lines still one device pixel wide
+// and the text magnified by the smaller of the two stretches, so that it keeps its shape.
 #pragma once
 
 #include <QFont>
@@ -13,6 +17,7 @@
 #include <QPointF>
 #include <QString>
 #include <QWidget>
+#include <algorithm>
 #include <vector>
 
 #include "plot/Surface.h"
@@ -33,13 +38,15 @@ public:
 
     Colour BorderColor() const { return border_; }
     int SizeTwips() const { return size_; }
-    // Draws the circle on a painter working in the picture's twips.
-    void PaintOn(QPainter& painter) const;
+    // Draws the circle on a painter working in the picture's twips, with a border of
+    // `pixelTwips` (the picture's current pixel when not given).
+    void PaintOn(QPainter& painter, double pixelTwips = 0) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    friend class PictureSurface;
     void Place();
 
     PictureSurface* picture_;
@@ -84,7 +91,11 @@ public:
     // A marker circle of sizeTwips diameter with the given border colour.
     CircleShape* AddCircle(const QString& name, Colour border, int sizeTwips = 120);
 
-    double TwipsPerPixel() const { return twipsPerPixel_; }
+    // Twips per pixel of the widget as it is now shown (smaller once it has grown), across
+    // and down; TwipsPerPixel is the larger of the two, the one text and markers use.
+    double TwipsPerPixelX() const { return twipsPerPixel_ * baseSize_.width() / std::max(1, width()); }
+    double TwipsPerPixelY() const { return twipsPerPixel_ * baseSize_.height() / std::max(1, height()); }
+    double TwipsPerPixel() const { return std::max(TwipsPerPixelX(), TwipsPerPixelY()); }
     QPointF CurrentPoint() const { return {x_, y_}; }
     int DrawStyle() const { return style_; }
     bool AutoRedraw() const { return autoRedraw_; }
@@ -95,6 +106,8 @@ public:
     QImage RenderImage(int dpi = kPrintDpi) const;
     bool SavePng(const QString& path, int dpi = kPrintDpi) const;
     bool SavePdf(const QString& path) const;
+
+    QSize sizeHint() const override;
 
     // The context menu with "Copy", "Save as PNG..." and "Save as PDF...".
     QMenu* CreateContextMenu(QWidget* parent);
@@ -108,6 +121,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     struct Op {
@@ -120,10 +134,14 @@ private:
 
     void UpdateFont();
     // Replays the drawing on a painter whose coordinates are twips.
-    void Render(QPainter& painter) const;
+    // `pixelTwips` is the width of lines and points. On the screen (`stretched`) the
+    // painter may scale the axes differently; text is then drawn unscaled at its place.
+    void Render(QPainter& painter, double pixelTwips, bool stretched = false) const;
 
-    double twipsPerPixel_;
+    double twipsPerPixel_;  // at construction
+    QSize baseSize_;        // pixels at construction: the smallest size
     QFont twipFont_;  // the widget's font with its size given in twips
+    QFont screenFont_;  // the same in pixels at the widget's current magnification
     std::vector<Op> ops_;
     Colour clsColour_;
     Colour back_;

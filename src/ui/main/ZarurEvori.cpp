@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -21,6 +22,8 @@
 #include "model/CalcState.h"
 #include "ui/main/FieldEdit.h"
 #include "ui/main/PictureSurface.h"
+#include "ui/windows/Controls.h"
+#include "ui/windows/Desktop.h"
 #include "ui/windows/Dialogs.h"
 #include "ui/windows/MotorDim.h"
 #include "ui/windows/OpenSave.h"
@@ -77,12 +80,12 @@ int BoxMinimumWidth(const QWidget* box)
     return std::min(90, box->fontMetrics().horizontalAdvance(QStringLiteral("-12345.67")) + 12);
 }
 
-// Result boxes: shown like entry boxes, written only by the displays.
+// Result boxes: written only by the displays.
 QLineEdit* ResultBox(const QString& name)
 {
     auto* e = new QLineEdit;
     e->setObjectName(name);
-    e->setReadOnly(true);
+    MakeDisplayOnly(e);
     e->setMinimumWidth(BoxMinimumWidth(e));
     e->setMaximumWidth(90);
     e->setFixedHeight(20);
@@ -111,11 +114,8 @@ QGroupBox* Frame(const QString& name, const QString& caption, const QString& tip
 
 QScrollBar* HScroll(const QString& name)
 {
-    auto* s = new QScrollBar(Qt::Horizontal);
+    auto* s = new KeyScrollBar;
     s->setObjectName(name);
-    // Taking the focus on a click makes the field being edited apply itself first, before
-    // the scroll bar's recalculation rewrites it.
-    s->setFocusPolicy(Qt::StrongFocus);
     s->setMinimumWidth(120);
     return s;
 }
@@ -206,6 +206,8 @@ void ZarurEvori::CreateMenus()
     };
     for (const auto& h : helps)
         action(Help_Menu, h.name, h.text);
+    Help_Menu->addSeparator();
+    action(Help_Menu, "GuideMnu", "User &guide");
 
     AboutMnu = bar->addMenu("&?");
     AboutMnu->setObjectName("AboutMnu");
@@ -215,13 +217,20 @@ void ZarurEvori::CreateMenus()
 
 void ZarurEvori::CreateUi()
 {
+    // Below its smallest size the window scrolls rather than cutting frames off.
+    auto* scroller = new QScrollArea;
+    scroller->setObjectName("MainScroll");
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setWidgetResizable(true);
     auto* central = new QWidget;
+    central->setObjectName("MainContents");
     auto* columns = new QHBoxLayout(central);
     columns->setContentsMargins(6, 4, 6, 4);
     columns->setSpacing(8);
 
     // Column 1: motor, source, ESC, gearbox, peak efficiency.
     auto* col1 = new QVBoxLayout;
+    col1->setSpacing(2);  // the tallest column: it sets the smallest window height
     MotorFrame = Frame("MotorFrame", "Motor", "Custom (on top list)");
     {
         auto* g = new QGridLayout(MotorFrame);
@@ -338,6 +347,7 @@ void ZarurEvori::CreateUi()
 
     // Column 2: propeller and the operating point.
     auto* col2 = new QVBoxLayout;
+    col2->setSpacing(2);
     PropFrame = Frame("PropFrame", "Propeller ");
     {
         auto* g = new QGridLayout(PropFrame);
@@ -376,7 +386,7 @@ void ZarurEvori::CreateUi()
         PropBrand = NamedLabel("PropBrand");
         PropText = new QLineEdit;
         PropText->setObjectName("PropText");
-        PropText->setReadOnly(true);
+        MakeDisplayOnly(PropText);
         g->addWidget(PropBrand, 4, 0);
         g->addWidget(PropText, 4, 1, 1, 2);
         PdiamText = Field("PdiamText");
@@ -454,12 +464,15 @@ void ZarurEvori::CreateUi()
 
     // Column 3: graphs and the environment.
     auto* col3 = new QVBoxLayout;
+    col3->setSpacing(2);
     EtaI_Pict = new PictureSurface(5415, 4695);
     EtaI_Pict->setObjectName("EtaI_Pict");
     EtaI_Pict->setToolTip("Blue dot for very short time motor ON");
     P_Mark0 = EtaI_Pict->AddCircle("P_Mark0", RgbColour(0, 255, 255));
     P_Mark = EtaI_Pict->AddCircle("P_Mark", RgbColour(255, 0, 0));
-    col3->addWidget(EtaI_Pict, 0, Qt::AlignLeft);
+    // The two graphs share the height in their drawings' proportion, so that both are
+    // magnified alike.
+    col3->addWidget(EtaI_Pict, 4695);
 
     MaxPowerFrame = Frame("MaxPowerFrame", "Lower curve", "Just for info");
     {
@@ -481,9 +494,10 @@ void ZarurEvori::CreateUi()
     Wpict->setObjectName("Wpict");
     Wpict->setToolTip("Green curve is Power In");
     W_mark = Wpict->AddCircle("W_mark", RgbColour(255, 0, 0));
-    col3->addWidget(Wpict, 0, Qt::AlignLeft);
+    col3->addWidget(Wpict, 2655);
 
     auto* env = new QGridLayout;
+    env->setVerticalSpacing(0);
     const QString envTip = "Change in Preferences menu";
     auto* airD = NamedLabel("Label41", "Air density");
     airD->setToolTip(envTip);
@@ -506,12 +520,17 @@ void ZarurEvori::CreateUi()
     env->addWidget(TambLabel, 2, 1);
     env->addWidget(TempLabel1, 2, 2);
     col3->addLayout(env);
-    col3->addStretch(1);
 
-    columns->addLayout(col1);
-    columns->addLayout(col2);
-    columns->addLayout(col3);
-    setCentralWidget(central);
+    // The entry columns keep their width; the graphs take what the window gains.
+    columns->addLayout(col1, 0);
+    columns->addLayout(col2, 0);
+    columns->addLayout(col3, 1);
+    scroller->setWidget(central);
+    setCentralWidget(scroller);
+    // The scroll area would propose a small window; open at the contents' size instead,
+    // as far as the screen allows.
+    const QSize wanted(central->sizeHint().width(), central->sizeHint().height() + menuBar()->sizeHint().height());
+    resize(wanted.boundedTo(Desktop::AvailableArea(this).size()));
 }
 
 void ZarurEvori::ConnectHandlers()

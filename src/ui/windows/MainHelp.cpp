@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
+#include <QScrollArea>
 #include <QVBoxLayout>
 #include <utility>
 #include <vector>
@@ -188,12 +189,18 @@ MainHelp::MainHelp(QWidget* parent) : QDialog(parent)
     // "<>" and "<Prop. speed>" are text, not markup.
     LabelHelp->setTextFormat(Qt::PlainText);
     LabelHelp->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    LabelHelp->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    LabelHelp->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // The text keeps the normal font; a window too small for it scrolls.
+    auto* scroller = new QScrollArea;
+    scroller->setObjectName("HelpScroll");
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setWidgetResizable(true);
+    scroller->setWidget(LabelHelp);
 
     auto* v = new QVBoxLayout(this);
     v->setMenuBar(bar);
     v->setContentsMargins(6, 4, 6, 4);
-    v->addWidget(LabelHelp);
+    v->addWidget(scroller);
     v->setSizeConstraint(QLayout::SetNoConstraint);
 
     resize(Twips::ToPixels(kInitialWidthTwips), Twips::ToPixels(kInitialHeightTwips));
@@ -206,19 +213,11 @@ MainHelp::MainHelp(QWidget* parent) : QDialog(parent)
 void MainHelp::SetText(const std::string& text)
 {
     LabelHelp->setText(FitText::Shown(text));
-    FitText::FitFont(LabelHelp);
 }
 
 void MainHelp::closeMnu_Click() { accept(); }
 
-void MainHelp::resizeEvent(QResizeEvent* event)
-{
-    QDialog::resizeEvent(event);
-    // The label has its new size only once the layout has run.
-    if (layout())
-        layout()->activate();
-    FitText::FitFont(LabelHelp);
-}
+void MainHelp::resizeEvent(QResizeEvent* event) { QDialog::resizeEvent(event); }
 
 void ShowHelp(HelpTopic topic, QWidget* parent)
 {

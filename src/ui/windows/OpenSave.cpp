@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "model/CalcState.h"
+#include "ui/windows/Desktop.h"
 #include "ui/windows/Dialogs.h"
 
 const char* const OpenSave::kFilter = "all (*.kvx)";
@@ -103,6 +104,8 @@ void OpenSave::WriteProject()
     const auto r = Persist::WriteProject(QFile::encodeName(fileName_).toStdString(), controls_.Places());
     if (!r.ok)
         Tell("The project was not saved: " + fileName_.toStdString() + State.NewLine + r.reason);
+    else
+        Desktop::ShowProjectName(parentWidget(), fileName_);
     close();
 }
 
@@ -110,7 +113,14 @@ void OpenSave::InputProject()
 {
     PathText->setText(fileName_);
     DeferredShow controls(controls_);
-    Persist::InputProject(QFile::encodeName(fileName_).toStdString(), controls, &Tell);
+    int complaints = 0;
+    Persist::InputProject(QFile::encodeName(fileName_).toStdString(), controls,
+                          [&complaints](const std::string& text) {
+                              ++complaints;
+                              Tell(text);
+                          });
+    // A damaged file leaves a mix of it and what was there: no file holds what is shown.
+    Desktop::ShowProjectName(parentWidget(), complaints == 0 ? fileName_ : QString());
     Persist::ProjectControls& main = controls_;
     const bool show = controls.showPending;
     close();  // deletion waits for the event loop; main stays valid

@@ -6,6 +6,7 @@
 
 #include "catalog/VelmoraCat.h"
 #include "model/CalcState.h"
+#include "ui/windows/Desktop.h"
 #include "ui/windows/MotorPictures.h"
 
 PicturesMot::PicturesMot(QWidget* parent) : QWidget(parent, Qt::Window)
@@ -16,6 +17,8 @@ PicturesMot::PicturesMot(QWidget* parent) : QWidget(parent, Qt::Window)
     if (const QScreen* primary = QGuiApplication::primaryScreen()) {
         const QRect screen = primary->geometry();
         move(screen.left() + screen.width() * 3 / 4, screen.top() + screen.height() / 10);
+        // On a narrow screen three quarters across leaves too little room for the window.
+        move(Desktop::ClampInto(frameGeometry(), primary->availableGeometry()).topLeft());
     }
     setWindowTitle(QString::fromStdString(State.CurMotor.MotName));
     const VelmoraCat::PictureChoice choice = VelmoraCat::ChoosePicture(State.CurMotor.MotName);

@@ -19,6 +19,8 @@
 #include "model/CalcState.h"
 #include "model/Model.h"
 #include "ui/main/FieldEdit.h"
+#include "ui/windows/Controls.h"
+#include "ui/windows/Desktop.h"
 #include "ui/windows/MainLink.h"
 #include "ui/windows/Dialogs.h"
 #include "ui/windows/MotorDim.h"
@@ -90,7 +92,8 @@ QLineEdit* Box(const QString& name, const QString& tip = {}, bool readOnly = fal
     auto* e = new QLineEdit;
     e->setObjectName(name);
     e->setMaximumWidth(70);
-    e->setReadOnly(readOnly);
+    if (readOnly)
+        MakeDisplayOnly(e);
     if (!tip.isEmpty())
         e->setToolTip(tip);
     return e;
@@ -130,8 +133,16 @@ Props::~Props()
 
 Props* Props::Open(QWidget* parent)
 {
-    if (!g_open)
+    if (!g_open) {
         g_open = new Props(parent);
+        // Beside the main window, where neither covers the other's entries.
+        if (parent) {
+            g_open->adjustSize();
+            const QWidget* main = parent->window();
+            g_open->setGeometry(Desktop::PlaceBeside(g_open->size(), main->frameGeometry(),
+                                                     Desktop::AvailableArea(main)));
+        }
+    }
     g_open->show();
     g_open->raise();
     g_open->activateWindow();
@@ -214,15 +225,12 @@ void Props::CreateUi()
     }
 
     // Calculator
-    RpmScroll = new QScrollBar(Qt::Horizontal);
+    RpmScroll = new KeyScrollBar;
     RpmScroll->setObjectName("RpmScroll");
     RpmScroll->setRange(30, 25000);
     RpmScroll->setSingleStep(5);
     RpmScroll->setPageStep(100);
     RpmScroll->setValue(100);
-    // Taking the focus on a click makes the field being edited apply itself first, before
-    // the scroll bar's recomputation rewrites it.
-    RpmScroll->setFocusPolicy(Qt::StrongFocus);
     RpmTxt = Field("RpmTxt", "Range 100 upto 32600 rpm");
     PowerTxt = Box("PowerTxt", "Power absorbed by the prop", true);
     ThrustTxt = Box("ThrustTxt", "Static thrust", true);
@@ -296,10 +304,18 @@ void Props::Form_Load()
     // beyond 50000 rpm) starts from the nearest end of its range; NaN counts as below.
     s.CalcRpm = s.Prpm >= kRpmMin ? std::min(s.Prpm, kRpmMax) : kRpmMin;
 
-    s.CalcPropIndex = s.PropMode == "library" ? s.PropScrollPos : 1;
+    // The calculator starts on the propeller the main window shows: a library place, or a
+    // generic propeller as the custom one. The no-load propeller has no size to compute
+    // with; the library's best propeller for this motor stands in for it.
+    if (s.PropMode == "library")
+        s.CalcPropIndex = s.PropScrollPos;
+    else if (s.PropMode == "generic")
+        s.CalcPropIndex = 0;
+    else
+        s.CalcPropIndex = s.LibraryBest >= 1 ? s.LibraryBest : 1;
     // A brand filter that lets nothing through leaves only the custom place.
     s.CalcPropIndex = static_cast<int16_t>(std::clamp<int>(s.CalcPropIndex, 0, s.PropFilteredCount));
-    s.CalcProp = s.PropFiltered[s.CalcPropIndex];
+    s.CalcProp = s.CalcPropIndex == 0 && s.PropMode == "generic" ? s.CurProp : s.PropFiltered[s.CalcPropIndex];
     PropsCombo->setCurrentIndex(s.CalcPropIndex);
     SetScrollFromRpm();
 }
