@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchWindow.h"
-#include "ui/main/PictureSurface.h"
+#include "ui/common/PictureSurface.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 
 #include "BenchWindow.h"
 #include "model/CalcState.h"
-#include "ui/windows/Dialogs.h"
+#include "ui/common/Dialogs.h"
 
 namespace {
 

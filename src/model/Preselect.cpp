@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "format/Formats.h"
+#include "format/Units.h"
 #include "model/Model.h"
 
 namespace MotoComp {
@@ -40,15 +41,16 @@ void OptimumProp(CalcState& s)
     if (d < 0.0001)
         d = 0.0001;
     double p = d / s.DovP;
-    if (s.PdimUnit == "inch") {
-        const double din = d / 0.0254;
+    const Units::Unit& unit = *Units::Find(Units::Quantity::PropDim, s.PdimUnit);
+    if (Units::IsInch(unit)) {
+        const double din = Units::ToShown(unit, d);
         const bool whole = din > 7;
-        d = RoundInches(din, whole) * 0.0254;
-        p = RoundInches(p / 0.0254, whole) * 0.0254;
+        d = Units::ToInternal(unit, RoundInches(din, whole));
+        p = Units::ToInternal(unit, RoundInches(Units::ToShown(unit, p), whole));
         if (!(d > 0))
-            d = 0.1 * 0.0254;
+            d = Units::ToInternal(unit, 0.1);
         if (!(p > 0))
-            p = 0.1 * 0.0254;
+            p = Units::ToInternal(unit, 0.1);
     }
     s.OptProp.Pdiam = static_cast<float>(Formats::RoundThrough(d, "0.0000"));
     s.OptProp.Ppitch = static_cast<float>(Formats::RoundThrough(p, "0.0000"));

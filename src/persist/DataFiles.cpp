@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "format/Formats.h"
+#include "format/Units.h"
 #include "model/CalcState.h"
 
 namespace Persist {
@@ -56,6 +57,18 @@ Record TextRecord(std::string& target, std::initializer_list<const char*> allowe
                     for (const auto& c : choices) known = known || c == t;
                     if (!known) return false;
                 }
+                target = t;
+                return true;
+            }};
+}
+
+// A unit label: only one the preferences can select.
+Record UnitRecord(std::string& target, Units::Quantity quantity)
+{
+    return {[&target] { return EncodeText(target); },
+            [&target, quantity](const std::string& line) {
+                std::string t;
+                if (!DecodeText(line, t) || !Units::Accepts(quantity, t)) return false;
                 target = t;
                 return true;
             }};
@@ -154,14 +167,14 @@ std::array<Record, kIniRecords + 1> RecordTable(const ControlPlaces& places)
     std::array<Record, kIniRecords + 1> t;
     t[1] = TextRecord(s.TitleText);
     t[2] = {[] { return EncodeText(Today()); }, [](const std::string&) { return true; }};
-    t[3] = TextRecord(s.TempUnit, {"C", "F"});
-    t[4] = TextRecord(s.PdimUnit, {"inch", "cm"});
-    t[5] = TextRecord(s.MdimUnit, {"mm", "inch"});
-    t[6] = TextRecord(s.SpeedUnit, {"m/s", "km/h", "mile/h"});
-    t[7] = TextRecord(s.WeUnit, {"g", "oz"});
-    t[8] = TextRecord(s.ThrustUnit, {"gf", "ozf"});
-    t[9] = TextRecord(s.TorcUnit, {"mN.m", "ozf.in"});
-    t[10] = TextRecord(s.ZUnit, {"m", "ft"});
+    t[3] = UnitRecord(s.TempUnit, Units::Quantity::Temperature);
+    t[4] = UnitRecord(s.PdimUnit, Units::Quantity::PropDim);
+    t[5] = UnitRecord(s.MdimUnit, Units::Quantity::MotorDim);
+    t[6] = UnitRecord(s.SpeedUnit, Units::Quantity::Speed);
+    t[7] = UnitRecord(s.WeUnit, Units::Quantity::Weight);
+    t[8] = UnitRecord(s.ThrustUnit, Units::Quantity::Thrust);
+    t[9] = UnitRecord(s.TorcUnit, Units::Quantity::Torque);
+    t[10] = UnitRecord(s.ZUnit, Units::Quantity::Altitude);
     t[11] = VariantRecord(s.DovP, kPositive);
     t[12] = VariantRecord(s.DovPPref, Range{0.85, 2.3});  // what the ratio entry lets through
     t[13] = VariantRecord(s.Tamb, Range{-50, 60});  // the limits of the temperature entry

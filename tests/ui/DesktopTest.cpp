@@ -12,7 +12,7 @@
 #include <QTextBrowser>
 #include <QTextDocument>
 
-#include "ui/main/PictureSurface.h"
+#include "ui/common/PictureSurface.h"
 #include "ui/windows/Controls.h"
 #include "ui/windows/Desktop.h"
 #include "ui/windows/Guide.h"

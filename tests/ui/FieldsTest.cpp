@@ -8,7 +8,7 @@
 
 #include "format/Formats.h"
 #include "model/Model.h"
-#include "ui/main/FieldEdit.h"
+#include "ui/common/FieldEdit.h"
 
 namespace {
 
@@ -361,19 +361,55 @@ TEST_F(FieldsTest, PropellerSizeNeedsOneMillimetre)
     }
 }
 
-TEST_F(FieldsTest, EnterThenFocusLossAppliesTwice)
+TEST_F(FieldsTest, EnterThenFocusLossWarnsOnce)
 {
     Enter("IoText", "25");
     ASSERT_EQ(Warnings().size(), 1u);
     QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
     QApplication::sendEvent(F("IoText"), &out);
-    EXPECT_EQ(Warnings().size(), 2u);  // the redisplayed value is still above 20 A
+    EXPECT_EQ(Warnings().size(), 1u);  // the same edit, already applied
     // Focus taken by a message box or another window is no loss.
     QFocusEvent toWindow(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
     QApplication::sendEvent(F("IoText"), &toWindow);
     QFocusEvent toPopup(QEvent::FocusOut, Qt::PopupFocusReason);
     QApplication::sendEvent(F("IoText"), &toPopup);
+    EXPECT_EQ(Warnings().size(), 1u);
+    // A new edit of the same text warns again.
+    Enter("IoText", "25");
     EXPECT_EQ(Warnings().size(), 2u);
+}
+
+// Passing the focus through fields the user did not edit stores nothing: the displays
+// show values derived at the source voltage and rounded, which read back would turn a
+// catalogue motor into a modified one and walk its no-load current.
+TEST_F(FieldsTest, FocusPassesWithoutAnEditApplyNothing)
+{
+    const int motor = State.MotorIndex;
+    ASSERT_NE(motor, 0);
+    Leave("IescText", "100");
+    const float io = State.CurMotor.Io, vo = State.CurMotor.Vo;
+    const int place = Find<QScrollBar>("ScrollProp")->value();
+    const std::string combo = Find<QComboBox>("MotorCombo")->currentText().toStdString();
+    messages.clear();
+    for (int pass = 0; pass < 4; ++pass)
+        for (const char* name : {"IoText", "VoText", "RiESCText", "IescText", "RppText", "KvText", "VbatText"}) {
+            QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+            QApplication::sendEvent(F(name), &out);
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+            QApplication::sendEvent(F(name), &press);
+        }
+    EXPECT_EQ(State.MotorIndex, motor);
+    EXPECT_EQ(State.MotEdit, 0);
+    EXPECT_EQ(State.CurMotor.Io, io);
+    EXPECT_EQ(State.CurMotor.Vo, vo);
+    EXPECT_EQ(Find<QScrollBar>("ScrollProp")->value(), place);
+    EXPECT_EQ(Find<QComboBox>("MotorCombo")->currentText().toStdString(), combo);
+    EXPECT_TRUE(Warnings().empty());
+
+    // A real edit still applies, and makes the motor a custom one.
+    Leave("IoText", "3");
+    EXPECT_FLOAT_EQ(State.CurMotor.Io, 3.0f);
+    EXPECT_EQ(State.MotEdit, 1);
 }
 
 TEST_F(FieldsTest, WeightInOunces)

@@ -7,7 +7,7 @@
 #include <QTimer>
 
 #include "persist/DataFiles.h"
-#include "ui/main/FieldEdit.h"
+#include "ui/common/FieldEdit.h"
 
 namespace {
 

@@ -23,7 +23,7 @@
 #include "UiTestSupport.h"
 #include "model/CalcState.h"
 #include "ui/main/ZarurEvori.h"
-#include "ui/windows/Dialogs.h"
+#include "ui/common/Dialogs.h"
 
 class MainWindowTest : public ::testing::Test {
 protected:

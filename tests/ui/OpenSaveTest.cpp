@@ -17,7 +17,7 @@
 #include "model/CalcState.h"
 #include "model/Model.h"
 #include "persist/DataFiles.h"
-#include "ui/windows/Dialogs.h"
+#include "ui/common/Dialogs.h"
 #include "ui/windows/OpenSave.h"
 
 #include "UiTestSupport.h"

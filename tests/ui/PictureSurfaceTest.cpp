@@ -14,7 +14,7 @@
 
 #include "ui/GraphTestSupport.h"
 #include "ui/main/Graphs.h"
-#include "ui/main/PictureSurface.h"
+#include "ui/common/PictureSurface.h"
 
 #include "UiTestSupport.h"
 

@@ -24,7 +24,7 @@
 #include "catalog/PropList.h"
 #include "model/CalcState.h"
 #include "model/Model.h"
-#include "ui/windows/Dialogs.h"
+#include "ui/common/Dialogs.h"
 #include "ui/windows/PreferForm.h"
 
 #include "UiTestSupport.h"
@@ -474,3 +474,31 @@ TEST_F(PreferFormTest, AirDensityEntryChangesNothing)
 }
 
 }  // namespace
+
+// Passing through the entries without typing keeps the stored values, not the rounded
+// displays read back.
+TEST_F(PreferFormTest, FocusPassesWithoutAnEditApplyNothing)
+{
+    State.TempUnit = "F";
+    State.ZUnit = "ft";
+    State.Tamb = 21.37;  // shown as 70.5 F, which reads back as 21.39 C
+    State.Z = 123.4;     // shown as 405 ft, which reads back as 123.44 m
+    State.DovP = 0.5;    // outside the entry's range: read back it would warn
+    Open();
+    for (int pass = 0; pass < 3; ++pass)
+        for (const char* name : {"DovPText", "TambText", "ZText"}) {
+            QLineEdit* edit = Find<QLineEdit>(name);
+            QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+            QApplication::sendEvent(edit, &out);
+            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QApplication::sendEvent(edit, &enter);
+        }
+    EXPECT_EQ(State.Tamb, 21.37);
+    EXPECT_EQ(State.Z, 123.4);
+    EXPECT_EQ(State.DovP, 0.5);
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(poptimumSet, 0);
+
+    Type("TambText", "71", How::Tab);  // a real edit still applies
+    EXPECT_NEAR(State.Tamb, (71 - 32) / 1.8, 1e-12);
+}

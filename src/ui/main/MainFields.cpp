@@ -1,149 +1,29 @@
-// The twenty numeric entries of the main window. They share one reader and one table of
-// limits and messages; what differs per field is its row and its follow-up.
+// The twenty numeric entries of the main window. Each is read under its entry row; what
+// differs per field is where the value goes and its follow-up.
 #include <QComboBox>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <cmath>
-#include <optional>
-#include <vector>
 
+#include "format/Entry.h"
 #include "format/Formats.h"
 #include "format/Units.h"
 #include "model/Model.h"
-#include "ui/main/FieldEdit.h"
+#include "ui/common/EntryField.h"
+#include "ui/common/FieldEdit.h"
 #include "ui/main/ZarurEvori.h"
-#include "ui/windows/Dialogs.h"
+#include "ui/common/Dialogs.h"
 
-using Formats::FormatDot;
 using Formats::RoundThrough;
 
 namespace {
 
-enum class Reading { CommaToPoint, AsTyped };
-enum class Sign { Absolute, Signed };
-enum class Chain { Then, Else };
-enum class Cmp { Less, Greater, Equal };
-
-// One limit of a field, tested in table order. An Else rule is tested only when the rule
-// above was tested and failed.
-struct Limit {
-    Chain chain;
-    Cmp cmp;
-    double bound;
-    const char* line1;  // null: silent
-    const char* line2;  // second line, or null
-    bool trailingBreak;
-    std::optional<double> value;  // substitution, whether or not the message shows
-};
-
-std::vector<Limit> LimitsOf(const std::string& field, const std::string& weUnit)
-{
-    using C = Chain;
-    if (field == "RppText")
-        return {{C::Then, Cmp::Less, 0.001, "Unvalid range, software takes R ph-ph = 0.001 ohm", nullptr, false, 0.001},
-                {C::Then, Cmp::Greater, 10, "warning : R ph-ph > 10 ohm , resistance seems very high", nullptr, false, {}}};
-    if (field == "IoText")
-        return {{C::Then, Cmp::Less, 0.01, "warning : Io < 10 mA , no-load current seems very low",
-                 "Io = 10 mA will be selected as the lower limit", false, 0.01},
-                {C::Then, Cmp::Greater, 20, "warning : Io > 20 A , no-load current seems very high", nullptr, false, {}}};
-    if (field == "VoText")
-        return {{C::Then, Cmp::Less, 1, "warning : V < 1 V , seems very low", "V = 1 V will be selected as the lower limit",
-                 false, 1.0},
-                {C::Then, Cmp::Greater, 60, "warning : V > 60 V , seems very high and dangerous", nullptr, false, {}}};
-    if (field == "KvText")
-        return {{C::Then, Cmp::Less, 100, "warning : Kv < 100 rpm/V seems very low, down limit is 10 rpm/V", nullptr, false, {}},
-                {C::Then, Cmp::Greater, 10000, "warning : Kv > 10000 rpm/V seems very high, upper limit is 100000 rpm/V",
-                 nullptr, false, {}},
-                {C::Then, Cmp::Less, 10, nullptr, nullptr, false, 10.0},
-                {C::Then, Cmp::Greater, 100000, nullptr, nullptr, false, 100000.0}};
-    if (field == "VbatText")
-        return {{C::Then, Cmp::Less, 1, "warning : Vbat < 1 V , seems very low",
-                 "Vbat = 1 V will be selected as the lower limit", false, 1.0},
-                {C::Then, Cmp::Greater, 60, "warning : Vbat > 60 V , seems high and dangerous", nullptr, false, {}}};
-    if (field == "RibatText")
-        return {{C::Then, Cmp::Equal, 0, "warning : Ri source = 0 , corresponds to a perfect power supply", nullptr, true, 0.0},
-                {C::Then, Cmp::Greater, 1, "warning : Ri source > 1 ohm , seems very high", nullptr, false, {}}};
-    if (field == "ImaxESCText")
-        return {{C::Then, Cmp::Less, 5, "warning : Imax ESC is down limited at 5A", "An internal resistance is suggested", false, 5.0},
-                {C::Then, Cmp::Greater, 400, "warning : Imax ESC is up limited at 400A", "An internal resistance is suggested",
-                 false, 400.0}};
-    if (field == "RiESCText")
-        return {{C::Then, Cmp::Equal, 0, "warning : Ri ESC = 0 , corresponds to a perfect controler",
-                 "The efficiency curve is for an ideal case", false, 0.0},
-                {C::Then, Cmp::Greater, 0.1, "warning : Ri ESC > 0.1 ohm , seems very high", nullptr, false, {}}};
-    if (field == "IescText")
-        return {{C::Then, Cmp::Equal, 0, "warning : controler(ESC) current consumption = 0 , corresponds to a perfect device",
-                 nullptr, true, 0.0},
-                {C::Then, Cmp::Greater, 500, "warning : controler(ESC) current consumption seems very high", nullptr, false, {}}};
-    if (field == "WeText" && weUnit == "g")
-        return {{C::Then, Cmp::Less, 1, "warning : motor weight < 1 g , not realistic", nullptr, true, 1.0}};
-    if (field == "WeText" && weUnit == "oz")
-        return {{C::Then, Cmp::Less, 0.036, "warning : motor weight < 0.036 oz , not realistic", nullptr, true, 0.036}};
-    if (field == "GBeffText")
-        return {{C::Then, Cmp::Greater, 1, "warning : Gearbox efficiency > 100% is not considered", "100% will be selected",
-                 false, 1.0},
-                {C::Else, Cmp::Less, 0.1, "warning : Gearbox efficiency < 10% seems too low", "10% will be selected", false, 0.1},
-                {C::Else, Cmp::Less, 0.5, "warning : Gearbox efficiency < 50% seems very bad", nullptr, false, {}}};
-    if (field == "PdiamText")
-        return {{C::Then, Cmp::Less, 0.02, "warning : Propeller diameter too small", "around 2 cm (0.8 inch) will be selected",
-                 false, 0.02},
-                {C::Else, Cmp::Greater, 1.5, "warning : Propeller diameter out of range",
-                 "around 1.50 m (59 inch) will be selected", false, 1.5}};
-    if (field == "NblText")
-        return {{C::Then, Cmp::Equal, 0, "warning : minimum is 1 blade", nullptr, false, 1.0},
-                {C::Else, Cmp::Greater, 10, "warning : maximum is 10 blades", nullptr, false, 10.0}};
-    if (field == "Kpower" || field == "K2text")
-        return {{C::Then, Cmp::Less, 0.4, "warning : minimum range is K = 0.4", nullptr, false, 0.4},
-                {C::Else, Cmp::Greater, 1.5, "warning : maximum range is K = 1.5", nullptr, false, 1.5}};
-    if (field == "TimeMotOnText")
-        return {{C::Then, Cmp::Equal, 0, nullptr, nullptr, false, 0.01}};
-    if (field == "ImaxText")
-        // A zero maximum current would leave the graphs no current range at all.
-        return {{C::Then, Cmp::Less, 0.1, nullptr, nullptr, false, 0.1}};
-    return {};
-}
+using EntryField::Read;
+using EntryField::RowOf;
 
 void Warn(const char* line1, const char* line2, bool trailingBreak)
 {
-    if (State.WarningsOff != 0 || !line1)
-        return;
-    std::string text = line1;
-    if (line2)
-        text += State.NewLine + line2;
-    if (trailingBreak)
-        text += State.NewLine;
-    Dialogs::ShowMessage(QString::fromStdString(text));
-}
-
-// Applies the limits in order; returns the value afterwards.
-double ApplyLimits(double v, const std::vector<Limit>& limits)
-{
-    enum { Failed, Fired, Skipped } last = Failed;
-    for (const Limit& l : limits) {
-        if (l.chain == Chain::Else && last != Failed) {
-            last = Skipped;
-            continue;
-        }
-        const bool hit = l.cmp == Cmp::Less ? v < l.bound : l.cmp == Cmp::Greater ? v > l.bound : v == l.bound;
-        if (hit) {
-            Warn(l.line1, l.line2, l.trailingBreak);
-            if (l.value)
-                v = *l.value;
-        }
-        last = hit ? Fired : Failed;
-    }
-    return v;
-}
-
-double ReadEntry(const QString& text, Reading reading, Sign sign)
-{
-    std::string t = text.toStdString();
-    if (reading == Reading::CommaToPoint)
-        t = Formats::ReplaceChar(t, ",", ".");
-    double v = Formats::Val(t);
-    if (sign == Sign::Absolute)
-        v = std::fabs(v);
-    return Formats::CapEntry(v);
+    EntryField::Warn(Entry::MessageText(line1, line2, trailingBreak, State.NewLine));
 }
 
 // Ratio of an accepted motor value to the one it replaces, outside 1 % either way.
@@ -155,15 +35,10 @@ bool ChangedByMoreThanOnePercent(double now, double before)
 
 }  // namespace
 
-void ZarurEvori::ApplyMotorParameter(FieldEdit* field, float MotorRecord::*member, int code,
-                                     int signedEntry, const char* pattern, double shownToStored)
+void ZarurEvori::ApplyMotorParameter(FieldEdit* field, float MotorRecord::*member, int code, double shownToStored)
 {
-    const Sign sign = signedEntry ? Sign::Signed : Sign::Absolute;
     CalcState& s = State;
-    const std::string name = field->objectName().toStdString();
-    double v = ReadEntry(field->text(), Reading::CommaToPoint, sign);
-    v = ApplyLimits(v, LimitsOf(name, s.WeUnit));
-    const double now = RoundThrough(v * shownToStored, pattern);
+    const double now = Read(field, RowOf(field->objectName().toStdString()), {}, shownToStored).value;
     const double before = s.CurMotor.*member;
     s.CurMotor.*member = static_cast<float>(now);
     if (ChangedByMoreThanOnePercent(now, before) || s.MotorIndex == 0) {
@@ -185,20 +60,20 @@ void ZarurEvori::ApplyMotorParameter(FieldEdit* field, float MotorRecord::*membe
 
 void ZarurEvori::RppText_LostFocus()
 {
-    ApplyMotorParameter(RppText, &MotorRecord::Rpp, 0, 1, "#0.####");
+    ApplyMotorParameter(RppText, &MotorRecord::Rpp, 0);
     Change_Motor_Source();
 }
 
 void ZarurEvori::IoText_LostFocus()
 {
-    ApplyMotorParameter(IoText, &MotorRecord::Io, 1, 0, "#0.###");
+    ApplyMotorParameter(IoText, &MotorRecord::Io, 1);
     MotoComp::IoAtVbat(State);
     Change_Motor_Source();
 }
 
 void ZarurEvori::VoText_LostFocus()
 {
-    ApplyMotorParameter(VoText, &MotorRecord::Vo, 2, 0, "#0.###");
+    ApplyMotorParameter(VoText, &MotorRecord::Vo, 2);
     State.CurMotor.Vo2 = State.CurMotor.Vo;
     MotoComp::IoAtVbat(State);
     Change_Motor_Source();
@@ -208,57 +83,47 @@ void ZarurEvori::KvText_LostFocus()
 {
     // A geared motor shows its speed constant at the output shaft; the entry is read the
     // same way, so leaving the field unchanged leaves the motor unchanged.
-    ApplyMotorParameter(KvText, &MotorRecord::Kv, 3, 0, "#0.###", State.CurMotor.MotGBratio);
+    ApplyMotorParameter(KvText, &MotorRecord::Kv, 3, State.CurMotor.MotGBratio);
     Change_Motor_Source();
 }
 
 void ZarurEvori::ImaxText_LostFocus()
 {
-    const double v = ReadEntry(ImaxText->text(), Reading::CommaToPoint, Sign::Absolute);
-    State.CurMotor.Imax = static_cast<float>(ApplyLimits(v, LimitsOf("ImaxText", State.WeUnit)));
+    State.CurMotor.Imax = static_cast<float>(Read(ImaxText, RowOf("ImaxText")).value);
 }
 
 void ZarurEvori::TimaxText_LostFocus()
 {
-    State.CurMotor.Timax = static_cast<float>(ReadEntry(TimaxText->text(), Reading::CommaToPoint, Sign::Absolute));
+    State.CurMotor.Timax = static_cast<float>(Read(TimaxText, RowOf("TimaxText")).value);
 }
 
 void ZarurEvori::WeText_LostFocus()
 {
     CalcState& s = State;
-    double w = ReadEntry(WeText->text(), Reading::CommaToPoint, Sign::Absolute);
-    if (s.WeUnit != "g" && s.WeUnit != "oz")
+    const Entry::Row* row = Entry::Find("WeText", s.WeUnit);
+    if (!row)
         return;
-    w = ApplyLimits(w, LimitsOf("WeText", s.WeUnit));
-    if (s.WeUnit == "oz")
-        w *= Units::kGramsPerOunce;
-    s.CurMotor.We = static_cast<float>(RoundThrough(w, "#0.###"));
+    s.CurMotor.We = static_cast<float>(Read(WeText, *row, s.WeUnit).value);
     Change_Motor_Source();
 }
 
 void ZarurEvori::VbatText_LostFocus()
 {
-    double v = ReadEntry(VbatText->text(), Reading::CommaToPoint, Sign::Absolute);
-    v = ApplyLimits(v, LimitsOf("VbatText", State.WeUnit));
-    State.Vbat.SetText(FormatDot(v, "#0.###"));
+    State.Vbat.SetText(Read(VbatText, RowOf("VbatText")).text);
     MotoComp::IoAtVbat(State);
     Change_Motor_Source();
 }
 
 void ZarurEvori::RibatText_LostFocus()
 {
-    double v = ReadEntry(RibatText->text(), Reading::CommaToPoint, Sign::Absolute);
-    v = ApplyLimits(v, LimitsOf("RibatText", State.WeUnit));
-    State.Ribat = static_cast<float>(RoundThrough(v, "#0.####"));
+    State.Ribat = static_cast<float>(Read(RibatText, RowOf("RibatText")).value);
     Change_Motor_Source();
 }
 
 void ZarurEvori::ImaxESCText_LostFocus()
 {
     CalcState& s = State;
-    double v = ReadEntry(ImaxESCText->text(), Reading::AsTyped, Sign::Absolute);
-    v = ApplyLimits(v, LimitsOf("ImaxESCText", s.WeUnit));
-    const auto rating = static_cast<int32_t>(RoundThrough(v, "##0"));
+    const auto rating = static_cast<int32_t>(Read(ImaxESCText, RowOf("ImaxESCText")).value);
     const bool changed = rating != s.ImaxESC;
     s.ImaxESC = rating;
     if (changed)
@@ -268,17 +133,13 @@ void ZarurEvori::ImaxESCText_LostFocus()
 
 void ZarurEvori::RiESCText_LostFocus()
 {
-    double v = ReadEntry(RiESCText->text(), Reading::CommaToPoint, Sign::Absolute);
-    v = ApplyLimits(v, LimitsOf("RiESCText", State.WeUnit));
-    State.RiESC = static_cast<float>(RoundThrough(v, "#0.###"));
+    State.RiESC = static_cast<float>(Read(RiESCText, RowOf("RiESCText")).value);
     Change_Motor_Source();
 }
 
 void ZarurEvori::IescText_LostFocus()
 {
-    double mA = ReadEntry(IescText->text(), Reading::CommaToPoint, Sign::Absolute);
-    mA = ApplyLimits(mA, LimitsOf("IescText", State.WeUnit));
-    State.Iesc = RoundThrough(mA, "#0.###") / 1000;
+    State.Iesc = Read(IescText, RowOf("IescText")).value / 1000;  // typed in mA
     MotoComp::IoAtVbat(State);
     Change_Motor_Source();
 }
@@ -286,7 +147,7 @@ void ZarurEvori::IescText_LostFocus()
 void ZarurEvori::GBratioText_LostFocus()
 {
     CalcState& s = State;
-    double r = ReadEntry(GBratioText->text(), Reading::CommaToPoint, Sign::Absolute);
+    double r = Entry::ReadText(GBratioText->text().toStdString(), Entry::Reading::CommaToPoint, Entry::Sign::Absolute);
     if (r < 1) {
         Warn("warning : Gearbox ratio < 1 is not considered", "The reciprocal ratio will be selected", false);
         r = r == 0 ? 100 : 1 / r;
@@ -295,15 +156,13 @@ void ZarurEvori::GBratioText_LostFocus()
         Warn("warning : Gearbox ratio > 100 is not considered", nullptr, false);
         r = 100;
     }
-    s.GBratio.SetText(FormatDot(r, "#0.###"));
+    s.GBratio.SetText(Formats::FormatDot(r, "#0.###"));
     Change_Motor_Source();
 }
 
 void ZarurEvori::GBeffText_LostFocus()
 {
-    double e = ReadEntry(GBeffText->text(), Reading::CommaToPoint, Sign::Absolute) / 100;
-    e = ApplyLimits(e, LimitsOf("GBeffText", State.WeUnit));
-    State.GBeff.SetText(FormatDot(e, "0.000"));
+    State.GBeff.SetText(Read(GBeffText, RowOf("GBeffText")).text);
     Change_Motor_Source();
 }
 
@@ -311,11 +170,10 @@ void ZarurEvori::ApplyPropSize(bool diameter)
 {
     CalcState& s = State;
     FieldEdit* field = diameter ? PdiamText : PpitchText;
-    double v = ReadEntry(field->text(), Reading::CommaToPoint, Sign::Absolute);
-    if (s.PdimUnit == "inch")
-        v *= Units::kMetresPerInch;
-    else if (s.PdimUnit == "cm")
-        v /= Units::kCmPerMetre;
+    const Entry::Row& row = RowOf(diameter ? "PdiamText" : "PpitchText");
+    double v = Entry::ReadText(field->text().toStdString(), row.reading, row.sign);
+    if (const Units::Unit* unit = Units::Find(*row.quantity, s.PdimUnit))
+        v = Units::ToInternal(*unit, v);
     // A pitch thinner than the no-load stand-in is a zero pitch, not a divisor that
     // vanishes in single precision and sends the diameter-to-pitch ratio to infinity.
     if (!diameter && v < MotoComp::kNoLoadPitch) {
@@ -329,7 +187,10 @@ void ZarurEvori::ApplyPropSize(bool diameter)
     if (std::fabs(RoundThrough(v, "0.0000") - RoundThrough(current, "0.0000")) < 0.001)
         return;
     if (diameter) {
-        v = ApplyLimits(v, LimitsOf("PdiamText", s.WeUnit));
+        std::vector<std::string> messages;
+        v = Entry::ApplyLimits(row.limits, v, s.NewLine, messages);
+        for (const std::string& m : messages)
+            EntryField::Warn(m);
         s.CurProp.Pdiam = static_cast<float>(v);
     } else {
         s.CurProp.Ppitch = static_cast<float>(v);
@@ -353,8 +214,7 @@ void ZarurEvori::PpitchText_LostFocus() { ApplyPropSize(false); }
 void ZarurEvori::NblText_LostFocus()
 {
     CalcState& s = State;
-    const double v = ReadEntry(NblText->text(), Reading::AsTyped, Sign::Absolute);
-    const double n = ApplyLimits(std::floor(v + 0.5), LimitsOf("NblText", s.WeUnit));
+    const double n = Read(NblText, RowOf("NblText")).value;
     const int32_t previous = s.CurProp.Nbl;
     s.CurProp.Nbl = static_cast<int32_t>(n);
     if (s.CurProp.Nbl != 2)
@@ -367,9 +227,7 @@ void ZarurEvori::NblText_LostFocus()
 
 void ZarurEvori::ApplyCoefficient(FieldEdit* field, float PropRecord::*member)
 {
-    double k = ReadEntry(field->text(), Reading::CommaToPoint, Sign::Absolute);
-    k = ApplyLimits(k, LimitsOf(field->objectName().toStdString(), State.WeUnit));
-    State.CurProp.*member = static_cast<float>(k);
+    State.CurProp.*member = static_cast<float>(Read(field, RowOf(field->objectName().toStdString())).value);
     SetPoptimum(false);
     UpDateProp();
 }
@@ -379,8 +237,7 @@ void ZarurEvori::K2text_LostFocus() { ApplyCoefficient(K2text, &PropRecord::K2);
 
 void ZarurEvori::TimeMotOnText_LostFocus()
 {
-    double t = ReadEntry(TimeMotOnText->text(), Reading::CommaToPoint, Sign::Absolute);
-    State.TimeMotOn = static_cast<float>(ApplyLimits(t, LimitsOf("TimeMotOnText", State.WeUnit)));
+    State.TimeMotOn = static_cast<float>(Read(TimeMotOnText, RowOf("TimeMotOnText")).value);
     Graph_Eta_I();
     Graph_Lower();
     DisplayGeneralMotor();

@@ -14,11 +14,11 @@
 #include "format/Units.h"
 #include "model/Model.h"
 #include "model/Recalc.h"
-#include "ui/main/FieldEdit.h"
+#include "ui/common/FieldEdit.h"
 #include "ui/main/Graphs.h"
-#include "ui/main/PictureSurface.h"
+#include "ui/common/PictureSurface.h"
 #include "ui/main/ZarurEvori.h"
-#include "ui/windows/Dialogs.h"
+#include "ui/common/Dialogs.h"
 #include "ui/windows/Languages.h"
 
 using Formats::FormatDot;
@@ -27,13 +27,19 @@ namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-void Show(QLineEdit* box, double value, const char* pattern) { box->setText(Q(FormatDot(value, pattern))); }
+void Show(QLineEdit* box, double value, const char* pattern) { FieldEdit::Write(box, Q(FormatDot(value, pattern))); }
 void Show(QLabel* label, double value, const char* pattern) { label->setText(Q(FormatDot(value, pattern))); }
 
-// Temperature in the display unit: any label but "C" means Fahrenheit.
-double InTempUnit(double celsius)
+// A quantity in the stored unit; a box whose label names no unit keeps its text.
+void Show(QLineEdit* box, Units::Box kind, const std::string& label, double internal)
 {
-    return State.TempUnit != "C" ? MotoComp::TempCF(celsius) : celsius;
+    if (const std::optional<std::string> text = Units::Text(kind, label, internal))
+        FieldEdit::Write(box, Q(*text));
+}
+void Show(QLabel* box, Units::Box kind, const std::string& label, double internal)
+{
+    if (const std::optional<std::string> text = Units::Text(kind, label, internal))
+        box->setText(Q(*text));
 }
 
 }  // namespace
@@ -133,13 +139,13 @@ void ZarurEvori::ShowGeneralMotor()
 {
     CalcState& s = State;
     MotorRecord& m = s.CurMotor;
-    const double T = InTempUnit(s.Tamb);
+    const std::string T = Units::Text(Units::Box::AirTemp, s.TempUnit, s.Tamb).value_or("");
     AirTempLabel->setText(Q(s.AirTempCaption));
-    Show(TambLabel, T, "##0.#");
+    TambLabel->setText(Q(T));
     TempLabel1->setText(Q(s.TempUnit));
-    MaxetaFrame->setTitle(Q("Short-time-ON Peakeff @ " + FormatDot(T, "##0.#") + "°" + s.TempUnit));
+    MaxetaFrame->setTitle(Q("Short-time-ON Peakeff @ " + T + "°" + s.TempUnit));
     AltitudeLab->setText(Q("Altitude (" + s.ZUnit + ")"));
-    Show(AltitudeLabel, s.ZUnit != "m" ? s.Z * Units::kFeetPerMetre : s.Z, "#####0");
+    Show(AltitudeLabel, Units::Box::Altitude, s.ZUnit, s.Z);
     Show(AirDensity, s.AirD, "0.####");
     Show(VbatText, s.Vbat, "##.###");
     Show(RibatText, s.Ribat, "#0.####");
@@ -166,10 +172,7 @@ void ZarurEvori::ShowGeneralMotor()
     TimaxText->setEnabled(custom);
 
     WeLabel->setText(Q(s.WeUnit));
-    if (s.WeUnit == "g")
-        Show(WeText, m.We, "#####");
-    else if (s.WeUnit == "oz")
-        Show(WeText, m.We / Units::kGramsPerOunce, "###.##");
+    Show(WeText, Units::Box::Weight, s.WeUnit, m.We);
     Show(GBratioText, s.GBratio, "#0.###");
     Show(GBeffText, 100 * s.GBeff, "##0.#");
     Show(EtamaxText, 100 * s.Etamax, "##0.#");
@@ -186,19 +189,14 @@ void ZarurEvori::ShowProp()
     const PropRecord& p = s.CurProp;
     for (QLabel* l : InchLabel)
         l->setText(Q(s.PdimUnit));
-    if (s.PdimUnit == "inch") {
-        Show(PdiamText, p.Pdiam / Units::kMetresPerInch, "##0.##");
-        Show(PpitchText, p.Ppitch / Units::kMetresPerInch, "##0.##");
-    } else {
-        Show(PdiamText, Units::kCmPerMetre * p.Pdiam, "##0.#");
-        Show(PpitchText, Units::kCmPerMetre * p.Ppitch, "##0.#");
-    }
+    Show(PdiamText, Units::Box::MainPropDim, s.PdimUnit, p.Pdiam);
+    Show(PpitchText, Units::Box::MainPropDim, s.PdimUnit, p.Ppitch);
     Show(NblText, p.Nbl, "##");
     const bool generic = s.PropMode == "generic";
     if (p.Ppitch < 0.0002f) {
         // The no-load propeller has no coefficients to show.
-        Kpower->setText("n.a.");
-        K2text->setText("n.a.");
+        Kpower->Show("n.a.");
+        K2text->Show("n.a.");
         N100WText->setText("n.a.");
         Kpower->setEnabled(false);
         K2text->setEnabled(false);
@@ -217,26 +215,14 @@ void ZarurEvori::ShowProp()
     Show(PrpmText, s.Prpm, "####0");
 
     ThrLabel->setText(Q(s.ThrustUnit));
-    if (s.ThrustUnit != "gf")
-        Show(ThrustText, s.Thrust / Units::kGramsPerOunce, "###0.#");
-    else
-        Show(ThrustText, s.Thrust, "####0");
+    Show(ThrustText, Units::Box::Thrust, s.ThrustUnit, s.Thrust);
 
     const double v = s.Prpm * p.Ppitch / 60;
     PSLabel->setText(Q(s.SpeedUnit));
-    if (s.SpeedUnit == "m/s")
-        Show(PitchSpmsText, v, "###0.#");
-    else if (s.SpeedUnit == "km/h")
-        Show(PitchSpmsText, Units::kKmhPerMs * v, "###0.#");
-    else if (s.SpeedUnit == "mile/h")
-        Show(PitchSpmsText, Units::kMphPerMs * v, "###0.#");
+    Show(PitchSpmsText, Units::Box::Speed, s.SpeedUnit, v);
 
     TorqLabel->setText(Q(s.TorcUnit));
-    const bool big = s.Torque >= 1000;
-    if (s.TorcUnit == "mN.m")
-        Show(TorqueText, s.Torque, big ? "####0" : "###0.#");
-    else if (s.TorcUnit == "ozf.in")
-        Show(TorqueText, s.Torque / Units::kMNmPerOzfIn, big ? "###0.#" : "##0.##");
+    Show(TorqueText, Units::Box::Torque, s.TorcUnit, s.Torque);
 
     Show(VmotText, MotoComp::EscVoltageShown(s), "##.###");
     Show(PinPText, s.Pin, "###0.#");
@@ -245,7 +231,7 @@ void ZarurEvori::ShowProp()
     Show(POutPText, s.Pout, "###0.#");
     Show(TimeMotOnText, s.TimeMotOn, "##0.0#");
     TempLabel->setText(Q("Temp. (estim.)                           °" + s.TempUnit));
-    Show(TempText, s.TempUnit == "C" ? s.Tmot : MotoComp::TempCF(s.Tmot), "##0.#");
+    Show(TempText, Units::Box::MotorTemp, s.TempUnit, s.Tmot);
 }
 
 void ZarurEvori::Graph_Eta_I()

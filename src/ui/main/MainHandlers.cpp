@@ -8,10 +8,11 @@
 
 #include "catalog/VelmoraCat.h"
 #include "format/Formats.h"
+#include "format/Units.h"
 #include "model/Recalc.h"
-#include "ui/main/FieldEdit.h"
+#include "ui/common/FieldEdit.h"
 #include "ui/main/ZarurEvori.h"
-#include "ui/windows/Dialogs.h"
+#include "ui/common/Dialogs.h"
 #include "ui/windows/MorePerfs.h"
 #include "ui/windows/PicturesMot.h"
 
@@ -149,8 +150,8 @@ void ZarurEvori::PropSpeedCmd_Click()
     const double ve = s.CurProp.Pdiam * 3.14159265 * s.Prpm / 60;
     const std::string& nl = s.NewLine;
     Dialogs::ShowMessage(Q("End blade speed Ve" + nl + "Ve = " + FormatDot(ve, "####.0") + " m/s" + nl +
-                           "Ve = " + FormatDot(ve * 3.6, "####.0") + " km/h" + nl + "Ve = " +
-                           FormatDot(ve * 2.236936, "####.0") + " mph"));
+                           "Ve = " + FormatDot(Units::KmhOf(ve), "####.0") + " km/h" + nl + "Ve = " +
+                           FormatDot(Units::MphOf(ve), "####.0") + " mph"));
 }
 
 void ZarurEvori::MorePerfsCmd_Click()

@@ -20,11 +20,11 @@
 #include <algorithm>
 
 #include "model/CalcState.h"
-#include "ui/main/FieldEdit.h"
-#include "ui/main/PictureSurface.h"
+#include "ui/common/Dialogs.h"
+#include "ui/common/FieldEdit.h"
+#include "ui/common/PictureSurface.h"
 #include "ui/windows/Controls.h"
 #include "ui/windows/Desktop.h"
-#include "ui/windows/Dialogs.h"
 #include "ui/windows/MotorDim.h"
 #include "ui/windows/OpenSave.h"
 #include "ui/windows/PreferForm.h"

@@ -166,11 +166,10 @@ private:
     void ConnectHandlers();
     void ConnectMenus();
     void ConnectFields();
-    // Shared steps of the motor parameter entries: read, limits, rounding, store, and the
-    // custom-motor test with its code (0 Rpp, 1 Io, 2 Vo, 3 Kv). The entry is multiplied by
-    // shown-to-stored before it is stored.
-    void ApplyMotorParameter(FieldEdit* field, float MotorRecord::*member, int code, int sign,
-                             const char* pattern, double shownToStored = 1.0);
+    // Shared steps of the motor parameter entries: read under the field's row, store, and
+    // the custom-motor test with its code (0 Rpp, 1 Io, 2 Vo, 3 Kv). The entry is
+    // multiplied by shown-to-stored before it is rounded and stored.
+    void ApplyMotorParameter(FieldEdit* field, float MotorRecord::*member, int code, double shownToStored = 1.0);
     void ApplyPropSize(bool diameter);
     void ApplyCoefficient(FieldEdit* field, float PropRecord::*member);
     void ApplyScrollRange(QScrollBar* bar, int min, int max);

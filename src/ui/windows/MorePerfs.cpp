@@ -30,9 +30,9 @@ MorePerfs::MorePerfs(QWidget* parent) : QDialog(parent)
     const MotoComp::PowerBudget cold = MotoComp::BudgetOfOperatingPoint(coldState, 0);
     const double coldThrust = coldState.Thrust;
 
-    const bool oz = s.ThrustUnit != "gf";
-    const double thrustFactor = oz ? 1 / Units::kGramsPerOunce : 1;
-    const QString perWatt = oz ? "ozf/W" : "g/W";
+    const Units::Unit& thrust = *Units::Find(Units::Quantity::Thrust, s.ThrustUnit);
+    const double thrustFactor = Units::Scale(thrust);
+    const QString perWatt = Units::PerWattLabel(thrust);
 
     auto* grid = new QGridLayout;
     grid->addWidget(new QLabel("<b>after motor ON time</b>"), 0, 1);
@@ -52,9 +52,9 @@ MorePerfs::MorePerfs(QWidget* parent) : QDialog(parent)
         {"Loss in the gearbox", hot.gearboxLoss, cold.gearboxLoss, "###0.0", "W"},
         {"Power at the propeller", hot.shaft, cold.shaft, "###0.0", "W"},
         {"Thrust per watt drawn", hot.thrustPerWatt * thrustFactor, cold.thrustPerWatt * thrustFactor,
-         oz ? "##0.000" : "##0.00", perWatt},
+         Units::PatternOf(Units::Box::ThrustPerWatt, thrust, 0), perWatt},
         {"Current / Imax", 100 * hot.imaxShare, 100 * cold.imaxShare, "##0.0", "%"},
-        {"Thrust", s.Thrust * thrustFactor, coldThrust * thrustFactor, oz ? "###0.0" : "####0",
+        {"Thrust", s.Thrust * thrustFactor, coldThrust * thrustFactor, Units::PatternOf(Units::Box::PerfsThrust, thrust, 0),
          QString::fromStdString(s.ThrustUnit)},
     };
     int row = 1;

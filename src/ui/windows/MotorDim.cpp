@@ -15,7 +15,8 @@
 #include "format/Formats.h"
 #include "format/Units.h"
 #include "model/CalcState.h"
-#include "ui/main/FieldEdit.h"
+#include "ui/common/EntryField.h"
+#include "ui/common/FieldEdit.h"
 #include "ui/windows/MainLink.h"
 #include "ui/windows/Twips.h"
 
@@ -27,14 +28,15 @@ QPointer<MotorDim> g_open;
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-void Show(QLineEdit* box, double value, const char* pattern) { box->setText(Q(FormatDot(value, pattern))); }
+void Show(QLineEdit* box, double value, const char* pattern) { FieldEdit::Write(box, Q(FormatDot(value, pattern))); }
 
-// Entries are read as typed and without their sign; a weight of 1e39 g would overflow the
-// single it is stored in, and the thermal model would carry the infinity on.
-double ReadAbs(const QLineEdit* box)
+// A quantity in the stored unit; a box whose label names no unit keeps its text.
+void Show(QLineEdit* box, Units::Box kind, const std::string& label, double internal)
 {
-    return Formats::CapEntry(std::fabs(Formats::Val(box->text().toStdString())));
+    if (const std::optional<std::string> text = Units::Text(kind, label, internal))
+        FieldEdit::Write(box, Q(*text));
 }
+
 
 QLabel* Label(const QString& name, const QString& text)
 {
@@ -172,26 +174,16 @@ void MotorDim::Form_Load()
     MStyleText->setText(Q(listed.MStyle));
 
     WeLabel->setText(Q(s.WeUnit));
-    if (s.WeUnit == "g")
-        Show(WeText, m.We, "#####");
-    else if (s.WeUnit == "oz")
-        Show(WeText, m.We / Units::kGramsPerOunce, "###.##");
+    Show(WeText, Units::Box::Weight, s.WeUnit, m.We);
 
     for (int i = 0; i < 4; ++i)
         MdimLabel[i]->setText(Q(s.MdimUnit));
-    if (s.MdimUnit == "mm") {
-        Show(DiamText, m.Diam, "##0.##");
-        Show(LengText, m.Leng, "##0.##");
-        Show(ShDiamText, m.ShDiam, "0.##");
-        Show(ShLengText, m.ShLeng, "##0.##");
-    } else {
-        Show(DiamText, m.Diam / Units::kMmPerInch, "##0.###");
-        Show(LengText, m.Leng / Units::kMmPerInch, "##0.###");
-        Show(ShDiamText, m.ShDiam / Units::kMmPerInch, "0.###");
-        Show(ShLengText, m.ShLeng / Units::kMmPerInch, "##0.###");
-    }
+    Show(DiamText, Units::Box::MotorBody, s.MdimUnit, m.Diam);
+    Show(LengText, Units::Box::MotorBody, s.MdimUnit, m.Leng);
+    Show(ShDiamText, Units::Box::MotorShaft, s.MdimUnit, m.ShDiam);
+    Show(ShLengText, Units::Box::MotorBody, s.MdimUnit, m.ShLeng);
     if (!(m.ShLeng > 0))
-        ShLengText->setText("prop saver");
+        FieldEdit::Write(ShLengText, "prop saver");
 
     Show(KthText, m.Kth, "##0.0");
     Show(CthText, m.Cth, "##0.0");
@@ -199,18 +191,19 @@ void MotorDim::Form_Load()
 
 void MotorDim::WeText_LostFocus()
 {
-    double we = ReadAbs(WeText);
-    if (State.WeUnit == "oz")
-        we *= Units::kGramsPerOunce;
+    // Capped on entry: a weight of 1e39 g would overflow the single it is stored in, and
+    // the thermal model would carry the infinity on.
+    const Entry::Outcome read = EntryField::Read(WeText, EntryField::RowOf("MotorDim/WeText"), State.WeUnit);
+    if (!read.read)
+        return;
+    const double we = read.value;
     State.Motors[0].We = static_cast<float>(we);
     State.CurMotor.We = static_cast<float>(we);
 }
 
 void MotorDim::StoreDimension(const FieldEdit* box, float MotorRecord::*field)
 {
-    double mm = ReadAbs(box);
-    if (State.MdimUnit != "mm")
-        mm *= Units::kMmPerInch;
+    const double mm = EntryField::Read(box, EntryField::RowOf("MotorDim/Size"), State.MdimUnit).value;
     State.Motors[0].*field = static_cast<float>(mm);
     State.CurMotor.*field = static_cast<float>(mm);
 }

@@ -7,8 +7,8 @@
 #include <QPushButton>
 
 #include "model/CalcState.h"
+#include "ui/common/Dialogs.h"
 #include "ui/windows/Desktop.h"
-#include "ui/windows/Dialogs.h"
 
 const char* const OpenSave::kFilter = "all (*.kvx)";
 

@@ -3,11 +3,9 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QDir>
-#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -25,27 +23,18 @@
 #include "format/Units.h"
 #include "model/CalcState.h"
 #include "model/Model.h"
-#include "ui/windows/Dialogs.h"
+#include "format/Entry.h"
+#include "ui/common/Dialogs.h"
+#include "ui/common/EntryField.h"
+#include "ui/common/FieldEdit.h"
 
 namespace {
 
-// Each option group's labels in index order.
-const std::vector<std::string> kZUnits = {"m", "ft"};
-const std::vector<std::string> kTempUnits = {"C", "F"};
-const std::vector<std::string> kWeUnits = {"g", "oz"};
-const std::vector<std::string> kMdimUnits = {"inch", "mm"};
-const std::vector<std::string> kSpeedUnits = {"m/s", "km/h", "mile/h"};
-const std::vector<std::string> kTorcUnits = {"mN.m", "ozf.in"};
-const std::vector<std::string> kThrustUnits = {"gf", "ozf"};
-const std::vector<std::string> kPdimUnits = {"inch", "cm"};
+using Units::Quantity;
+
 // PropFilterCombo places; place 0 lets every maker through.
 const std::vector<std::string> kBrands = {"All", "APC", "GWS", "Graupner", "Aeronaut", "Align"};
 
-constexpr double kDovPTooSmall = 0.85;  // below this the ratio is replaced ...
-constexpr double kDovPLow = 0.9;        // ... by this
-constexpr double kDovPHigh = 2.3;
-constexpr double kTambLow = -50, kTambHigh = 60;  // degC
-constexpr double kZLow = -200, kZHigh = 8000;     // m
 
 int IndexOf(const std::string& value, const std::vector<std::string>& values)
 {
@@ -54,19 +43,32 @@ int IndexOf(const std::string& value, const std::vector<std::string>& values)
     return -1;
 }
 
-void SetLabel(std::string& label, int index, const std::vector<std::string>& values)
+void SetLabel(std::string& label, int index, Quantity quantity)
 {
-    if (index >= 0 && index < static_cast<int>(values.size())) label = values[index];
+    const std::vector<Units::Unit>& units = Units::UnitsOf(quantity);
+    if (index >= 0 && index < static_cast<int>(units.size())) label = units[static_cast<std::size_t>(index)].label;
+}
+
+// The text an option of a unit group shows.
+QString UnitCaption(Quantity quantity, int index)
+{
+    return QString::fromUtf8(Units::UnitsOf(quantity)[static_cast<std::size_t>(index)].caption);
+}
+
+// This window's entry row of a field.
+Entry::Outcome ReadField(const QLineEdit* box, const std::string& unitLabel = {})
+{
+    return EntryField::Read(box, EntryField::RowOf("PreferForm/" + box->objectName().toStdString()), unitLabel);
 }
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 QLabel* Caption(const QString& text, QWidget* parent) { return new QLabel(text, parent); }
 
-QLineEdit* Entry(const char* name, const QString& text, QWidget* parent)
+QLineEdit* EntryBox(const char* name, const QString& text, QWidget* parent)
 {
-    auto* edit = new QLineEdit(text, parent);
-    edit->setObjectName(name);
+    auto* edit = new FieldEdit(name, parent);
+    edit->Show(text);
     edit->setFixedWidth(80);
     return edit;
 }
@@ -136,12 +138,12 @@ void PreferForm::CreateUi()
 
     auto* altitude = frame("Altitude", "AltitudeFrame");
     auto* altitudeGrid = new QGridLayout(altitude);
-    AirDText = Entry("AirDText", "1.2555", altitude);
+    AirDText = EntryBox("AirDText", "1.2555", altitude);
     AirDText->setReadOnly(true);  // shows the computed density; an edit would change nothing
-    ZText = Entry("ZText", "0", altitude);
+    ZText = EntryBox("ZText", "0", altitude);
     auto* zUnits = new QHBoxLayout;
-    option(ZOption, 1, "ft", altitude, zUnits);
-    option(ZOption, 0, "m", altitude, zUnits);
+    option(ZOption, 1, UnitCaption(Quantity::Altitude, 1), altitude, zUnits);
+    option(ZOption, 0, UnitCaption(Quantity::Altitude, 0), altitude, zUnits);
     zUnits->addStretch();
     altitudeGrid->addWidget(ZText, 0, 0);
     altitudeGrid->addLayout(zUnits, 0, 1);
@@ -150,10 +152,10 @@ void PreferForm::CreateUi()
 
     auto* temperature = frame("Temperature", "TemperatureFrame");
     auto* temperatureGrid = new QGridLayout(temperature);
-    TambText = Entry("TambText", "20", temperature);
+    TambText = EntryBox("TambText", "20", temperature);
     auto* tUnits = new QHBoxLayout;
-    option(TunitOption, 0, QString::fromUtf8("\xc2\xb0" "C"), temperature, tUnits);
-    option(TunitOption, 1, QString::fromUtf8("\xc2\xb0" "F"), temperature, tUnits);
+    option(TunitOption, 0, UnitCaption(Quantity::Temperature, 0), temperature, tUnits);
+    option(TunitOption, 1, UnitCaption(Quantity::Temperature, 1), temperature, tUnits);
     tUnits->addStretch();
     temperatureGrid->addWidget(Caption("Ambient temperature", temperature), 0, 0);
     temperatureGrid->addWidget(TambText, 0, 1);
@@ -165,13 +167,13 @@ void PreferForm::CreateUi()
     auto* weightFrame = new QGroupBox(motor);
     auto* weightRow = new QHBoxLayout(weightFrame);
     weightRow->addWidget(Caption("Weight", weightFrame));
-    option(WeOption, 0, "g", weightFrame, weightRow);
-    option(WeOption, 1, "oz", weightFrame, weightRow);
+    option(WeOption, 0, UnitCaption(Quantity::Weight, 0), weightFrame, weightRow);
+    option(WeOption, 1, UnitCaption(Quantity::Weight, 1), weightFrame, weightRow);
     weightRow->addStretch();
     auto* dimensionsRow = new QHBoxLayout;
     dimensionsRow->addWidget(Caption("Dimensions", motor));
-    option(MdimOption, 0, "inch", motor, dimensionsRow);
-    option(MdimOption, 1, "mm", motor, dimensionsRow);
+    option(MdimOption, 0, UnitCaption(Quantity::MotorDim, 0), motor, dimensionsRow);
+    option(MdimOption, 1, UnitCaption(Quantity::MotorDim, 1), motor, dimensionsRow);
     dimensionsRow->addStretch();
     motorGrid->addWidget(weightFrame, 0, 0);
     motorGrid->addLayout(dimensionsRow, 1, 0);
@@ -181,20 +183,20 @@ void PreferForm::CreateUi()
     auto* speedFrame = new QGroupBox(results);
     auto* speedRow = new QHBoxLayout(speedFrame);
     speedRow->addWidget(Caption("Vel.", speedFrame));
-    option(SpeedOption, 2, "mile/h", speedFrame, speedRow);
-    option(SpeedOption, 1, "km/h", speedFrame, speedRow);
-    option(SpeedOption, 0, "m/s", speedFrame, speedRow);
+    option(SpeedOption, 2, UnitCaption(Quantity::Speed, 2), speedFrame, speedRow);
+    option(SpeedOption, 1, UnitCaption(Quantity::Speed, 1), speedFrame, speedRow);
+    option(SpeedOption, 0, UnitCaption(Quantity::Speed, 0), speedFrame, speedRow);
     speedRow->addStretch();
     auto* torqueFrame = new QGroupBox(results);
     auto* torqueRow = new QHBoxLayout(torqueFrame);
     torqueRow->addWidget(Caption("Torque", torqueFrame));
-    option(TorcOption, 0, "mN.m", torqueFrame, torqueRow);
-    option(TorcOption, 1, "ozf.in", torqueFrame, torqueRow);
+    option(TorcOption, 0, UnitCaption(Quantity::Torque, 0), torqueFrame, torqueRow);
+    option(TorcOption, 1, UnitCaption(Quantity::Torque, 1), torqueFrame, torqueRow);
     torqueRow->addStretch();
     auto* thrustRow = new QHBoxLayout;
     thrustRow->addWidget(Caption("Thrust", results));
-    option(ThrustOption, 1, "ozf", results, thrustRow);
-    option(ThrustOption, 0, "gf", results, thrustRow);
+    option(ThrustOption, 1, UnitCaption(Quantity::Thrust, 1), results, thrustRow);
+    option(ThrustOption, 0, UnitCaption(Quantity::Thrust, 0), results, thrustRow);
     thrustRow->addStretch();
     resultsGrid->addWidget(speedFrame, 0, 0);
     resultsGrid->addWidget(torqueFrame, 1, 0);
@@ -206,10 +208,10 @@ void PreferForm::CreateUi()
     PropFilterCombo->setObjectName("PropFilterCombo");
     PropFilterCombo->setMaximumWidth(160);
     auto* pdimRow = new QHBoxLayout;
-    option(PdimOption, 1, "cm", propeller, pdimRow);
-    option(PdimOption, 0, "inch", propeller, pdimRow);
+    option(PdimOption, 1, UnitCaption(Quantity::PropDim, 1), propeller, pdimRow);
+    option(PdimOption, 0, UnitCaption(Quantity::PropDim, 0), propeller, pdimRow);
     pdimRow->addStretch();
-    DovPText = Entry("DovPText", "1.4", propeller);
+    DovPText = EntryBox("DovPText", "1.4", propeller);
     propellerGrid->addWidget(Caption("Filter", propeller), 0, 0);
     propellerGrid->addWidget(PropFilterCombo, 0, 1);
     propellerGrid->addWidget(Caption("Diam-pitch", propeller), 1, 0);
@@ -242,7 +244,16 @@ void PreferForm::CreateUi()
     outer->setMenuBar(menu);
     outer->addLayout(grid);
 
-    for (QLineEdit* edit : {DovPText, TambText, ZText}) edit->installEventFilter(this);
+    // Hiding the window takes the focus from the entry that has it; that is no edit.
+    const std::pair<QLineEdit*, void (PreferForm::*)()> entries[] = {
+        {DovPText, &PreferForm::DovPText_LostFocus},
+        {TambText, &PreferForm::TambText_LostFocus},
+        {ZText, &PreferForm::ZText_LostFocus},
+    };
+    for (const auto& [edit, handler] : entries)
+        connect(static_cast<FieldEdit*>(edit), &FieldEdit::applied, this, [this, handler] {
+            if (!closing_) (this->*handler)();
+        });
 
     for (const auto& brand : kBrands) PropFilterCombo->addItem(Q(brand));
     PropFilterCombo->setCurrentIndex(-1);  // so that the load's selection runs the handler
@@ -257,20 +268,20 @@ void PreferForm::Select(QButtonGroup* group, int index)
 void PreferForm::Form_Load()
 {
     const CalcState& s = State;
-    DovPText->setText(Q(Formats::FormatDot(s.DovP, "0.###")));
+    FieldEdit::Write(DovPText, Q(Formats::FormatDot(s.DovP, "0.###")));
     DisplayZ();
     DisplayT();
 
     // Each selection runs its handler, which stores the same value again.
     Select(BlackOption, s.Background);
-    Select(TunitOption, IndexOf(s.TempUnit, kTempUnits));
-    Select(MdimOption, IndexOf(s.MdimUnit, kMdimUnits));
-    Select(PdimOption, IndexOf(s.PdimUnit, kPdimUnits));
-    Select(SpeedOption, IndexOf(s.SpeedUnit, kSpeedUnits));
-    Select(ZOption, IndexOf(s.ZUnit, kZUnits));
-    Select(ThrustOption, IndexOf(s.ThrustUnit, kThrustUnits));
-    Select(TorcOption, IndexOf(s.TorcUnit, kTorcUnits));
-    Select(WeOption, IndexOf(s.WeUnit, kWeUnits));
+    Select(TunitOption, Units::IndexOf(Quantity::Temperature, s.TempUnit));
+    Select(MdimOption, Units::IndexOf(Quantity::MotorDim, s.MdimUnit));
+    Select(PdimOption, Units::IndexOf(Quantity::PropDim, s.PdimUnit));
+    Select(SpeedOption, Units::IndexOf(Quantity::Speed, s.SpeedUnit));
+    Select(ZOption, Units::IndexOf(Quantity::Altitude, s.ZUnit));
+    Select(ThrustOption, Units::IndexOf(Quantity::Thrust, s.ThrustUnit));
+    Select(TorcOption, Units::IndexOf(Quantity::Torque, s.TorcUnit));
+    Select(WeOption, Units::IndexOf(Quantity::Weight, s.WeUnit));
     Select(WarningOption, s.WarningsOff);
 
     PropFilterCombo->setCurrentIndex(std::max(0, IndexOf(s.PropBrandFilter, kBrands)));
@@ -280,15 +291,12 @@ void PreferForm::Form_Load()
 
 void PreferForm::DisplayT()
 {
-    const double t = State.TempUnit == "F" ? State.Tamb * Units::kFahrenheitPerC + Units::kFahrenheitOffset
-                                           : State.Tamb;
-    TambText->setText(Q(Formats::FormatDot(t, "##0.#")));
+    FieldEdit::Write(TambText, Q(Units::Text(Units::Box::AirTemp, State.TempUnit, State.Tamb).value_or("")));
 }
 
 void PreferForm::DisplayZ()
 {
-    const double z = State.ZUnit != "m" ? State.Z * Units::kFeetPerMetre : State.Z;
-    ZText->setText(Q(Formats::FormatDot(z, "#####0")));
+    FieldEdit::Write(ZText, Q(Units::Text(Units::Box::Altitude, State.ZUnit, State.Z).value_or("")));
     State.AirD = MotoComp::AirDensityAt(State.Z, State.Tamb);
     AirDText->setText(Q(Formats::FormatDot(State.AirD, "0.####")));
 }
@@ -298,32 +306,32 @@ void PreferForm::BlackOption_Click(int index) { State.Background = static_cast<i
 
 void PreferForm::ZOption_Click(int index)
 {
-    SetLabel(State.ZUnit, index, kZUnits);
+    SetLabel(State.ZUnit, index, Quantity::Altitude);
     DisplayZ();
 }
 
 void PreferForm::TunitOption_Click(int index)
 {
-    SetLabel(State.TempUnit, index, kTempUnits);
+    SetLabel(State.TempUnit, index, Quantity::Temperature);
     DisplayT();
 }
 
 void PreferForm::WeOption_Click(int index)
 {
-    SetLabel(State.WeUnit, index, kWeUnits);
+    SetLabel(State.WeUnit, index, Quantity::Weight);
     if (hooks_.unloadMotorDim) hooks_.unloadMotorDim();
 }
 
 void PreferForm::MdimOption_Click(int index)
 {
-    SetLabel(State.MdimUnit, index, kMdimUnits);
+    SetLabel(State.MdimUnit, index, Quantity::MotorDim);
     if (hooks_.unloadMotorDim) hooks_.unloadMotorDim();
 }
 
-void PreferForm::SpeedOption_Click(int index) { SetLabel(State.SpeedUnit, index, kSpeedUnits); }
-void PreferForm::TorcOption_Click(int index) { SetLabel(State.TorcUnit, index, kTorcUnits); }
-void PreferForm::ThrustOption_Click(int index) { SetLabel(State.ThrustUnit, index, kThrustUnits); }
-void PreferForm::PdimOption_Click(int index) { SetLabel(State.PdimUnit, index, kPdimUnits); }
+void PreferForm::SpeedOption_Click(int index) { SetLabel(State.SpeedUnit, index, Quantity::Speed); }
+void PreferForm::TorcOption_Click(int index) { SetLabel(State.TorcUnit, index, Quantity::Torque); }
+void PreferForm::ThrustOption_Click(int index) { SetLabel(State.ThrustUnit, index, Quantity::Thrust); }
+void PreferForm::PdimOption_Click(int index) { SetLabel(State.PdimUnit, index, Quantity::PropDim); }
 
 void PreferForm::PropFilterCombo_Click()
 {
@@ -334,39 +342,21 @@ void PreferForm::PropFilterCombo_Click()
 
 void PreferForm::DovPText_LostFocus()
 {
-    // Read as typed: a comma ends the number.
-    double ratio = std::fabs(Formats::Val(DovPText->text().toStdString()));
-    // These two are shown whatever WarningsOff says.
-    if (ratio < kDovPTooSmall) {
-        Dialogs::ShowMessage(Q("warning : Propeller diam/pitch too small" + State.NewLine + "0.9 will be selected"));
-        ratio = kDovPLow;
-    } else if (ratio > kDovPHigh) {
-        Dialogs::ShowMessage(Q("warning : Propeller diam/pitch too big" + State.NewLine + "2.3 will be selected"));
-        ratio = kDovPHigh;
-    }
-    State.DovP = Formats::RoundThrough(ratio, "0.###");
+    State.DovP = ReadField(DovPText).value;
     State.CurProp.Ppitch = static_cast<float>(State.CurProp.Pdiam / State.DovP);
-    DovPText->setText(Q(Formats::FormatDot(State.DovP, "0.###")));
+    FieldEdit::Write(DovPText, Q(Formats::FormatDot(State.DovP, "0.###")));
     if (hooks_.setPoptimum) hooks_.setPoptimum();
 }
 
 void PreferForm::TambText_LostFocus()
 {
-    const double value = Formats::Val(TambText->text().toStdString());
-    double t = State.TempUnit == "F" ? (value - Units::kFahrenheitOffset) / Units::kFahrenheitPerC : value;
-    if (t < kTambLow) t = kTambLow;
-    if (t > kTambHigh) t = kTambHigh;
-    State.Tamb = t;
+    State.Tamb = ReadField(TambText, State.TempUnit).value;
     DisplayT();
 }
 
 void PreferForm::ZText_LostFocus()
 {
-    const double value = Formats::Val(ZText->text().toStdString());
-    double z = State.ZUnit != "m" ? value / Units::kFeetPerMetre : value;
-    if (z < kZLow) z = kZLow;
-    if (z > kZHigh) z = kZHigh;
-    State.Z = z;
+    State.Z = ReadField(ZText, State.ZUnit).value;
     DisplayZ();
 }
 
@@ -383,29 +373,4 @@ void PreferForm::done(int result)
     // Hiding the window takes the focus from the entry that has it; that is no edit.
     closing_ = true;
     QDialog::done(result);
-}
-
-bool PreferForm::eventFilter(QObject* watched, QEvent* event)
-{
-    if (closing_ || (watched != DovPText && watched != TambText && watched != ZText))
-        return QDialog::eventFilter(watched, event);
-
-    bool apply = false;
-    if (event->type() == QEvent::FocusOut) {
-        // Focus that moves to another window or to a menu comes back: the field is not left.
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        apply = reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
-    } else if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        apply = key == Qt::Key_Return || key == Qt::Key_Enter;
-    }
-    if (apply) {
-        if (watched == DovPText)
-            DovPText_LostFocus();
-        else if (watched == TambText)
-            TambText_LostFocus();
-        else
-            ZText_LostFocus();
-    }
-    return QDialog::eventFilter(watched, event);  // the key still reaches the field
 }

@@ -18,11 +18,12 @@
 #include "format/Units.h"
 #include "model/CalcState.h"
 #include "model/Model.h"
-#include "ui/main/FieldEdit.h"
+#include "ui/common/Dialogs.h"
+#include "ui/common/EntryField.h"
+#include "ui/common/FieldEdit.h"
 #include "ui/windows/Controls.h"
 #include "ui/windows/Desktop.h"
 #include "ui/windows/MainLink.h"
-#include "ui/windows/Dialogs.h"
 #include "ui/windows/MotorDim.h"
 #include "ui/windows/PreferForm.h"
 
@@ -38,22 +39,24 @@ constexpr double kRpmMax = 50000;
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-void Show(QLineEdit* box, double value, const char* pattern) { box->setText(Q(FormatDot(value, pattern))); }
+void Show(QLineEdit* box, double value, const char* pattern) { FieldEdit::Write(box, Q(FormatDot(value, pattern))); }
+
+// A quantity in the stored unit; a box whose label names no unit keeps its text.
+void Show(QLineEdit* box, Units::Box kind, const std::string& label, double internal)
+{
+    if (const std::optional<std::string> text = Units::Text(kind, label, internal))
+        FieldEdit::Write(box, Q(*text));
+}
 
 // The text of a propeller in the list, which is also how the list tells its propellers apart.
 QString ListText(const PropRecord& p) { return Q(p.Maker + "  " + p.PropName); }
 
-// Entries are read as typed (a comma ends the number) and without their sign.
-// A pitch of 1e300 m would overflow the single it is stored in.
-double ReadAbs(const QLineEdit* box)
-{
-    return Formats::CapEntry(std::fabs(Formats::Val(box->text().toStdString())));
-}
+using EntryField::Warn;
 
-void Warn(const std::string& text)
+// This window's entry row of a field.
+double ReadField(const QLineEdit* box, const std::string& unitLabel = {})
 {
-    if (State.WarningsOff == 0)
-        Dialogs::ShowMessage(Q(text));
+    return EntryField::Read(box, EntryField::RowOf("Props/" + box->objectName().toStdString()), unitLabel).value;
 }
 
 QLabel* Label(const QString& name, const QString& text, const QString& tip = {})
@@ -447,13 +450,8 @@ void Props::ShowCalcProp()
     // 7.85 cm^2 per metre of diameter and millimetre of chord: two blades of half the
     // diameter, less the hub, whatever the blade count.
     p.Blarea = static_cast<float>(7.85 * p.Pdiam * p.Chord);
-    if (s.PdimUnit == "inch") {
-        Show(PdiamTxt, p.Pdiam / Units::kMetresPerInch, "##0.#");
-        Show(PpitchTxt, p.Ppitch / Units::kMetresPerInch, "##0.#");
-    } else {
-        Show(PdiamTxt, p.Pdiam * Units::kCmPerMetre, "##0.##");
-        Show(PpitchTxt, p.Ppitch * Units::kCmPerMetre, "##0.##");
-    }
+    Show(PdiamTxt, Units::Box::CalcPropDim, s.PdimUnit, p.Pdiam);
+    Show(PpitchTxt, Units::Box::CalcPropDim, s.PdimUnit, p.Ppitch);
     Show(BoreTxt, p.Bore, "##0.#");
     Show(ChordTxt, p.Chord, "##0.#");
     Show(BlareaTxt, p.Blarea, "##0.#");
@@ -479,67 +477,28 @@ void Props::ShowCalcResults()
     Show(PowerTxt, s.CalcPower, "####0.#");
 
     ThrLabl->setText(Q(s.ThrustUnit));
-    if (s.ThrustUnit == "gf")
-        Show(ThrustTxt, s.CalcThrust, "####0");
-    else
-        Show(ThrustTxt, s.CalcThrust / Units::kGramsPerOunce, "###0.#");
+    Show(ThrustTxt, Units::Box::Thrust, s.ThrustUnit, s.CalcThrust);
 
     const double pitchSpeed = s.CalcRpm * static_cast<double>(s.CalcProp.Ppitch) / 60;  // m/s
     PsLabl->setText(Q(s.SpeedUnit));
-    if (s.SpeedUnit == "m/s")
-        Show(PspdTxt, pitchSpeed, "###0.#");
-    else if (s.SpeedUnit == "km/h")
-        Show(PspdTxt, pitchSpeed * Units::kKmhPerMs, "###0.#");
-    else if (s.SpeedUnit == "mile/h")
-        Show(PspdTxt, pitchSpeed * Units::kMphPerMs, "###0.#");
+    Show(PspdTxt, Units::Box::Speed, s.SpeedUnit, pitchSpeed);
 
     TorqLabl->setText(Q(s.TorcUnit));
-    const bool small = s.CalcTorque < 1000;
-    if (s.TorcUnit == "mN.m")
-        Show(TorqTxt, s.CalcTorque, small ? "###0.#" : "####0");
-    else if (s.TorcUnit == "ozf.in")
-        Show(TorqTxt, s.CalcTorque / Units::kMNmPerOzfIn, small ? "##0.##" : "###0.#");
+    Show(TorqTxt, Units::Box::Torque, s.TorcUnit, s.CalcTorque);
 }
 
 void Props::RpmTxt_LostFocus()
 {
-    double v = ReadAbs(RpmTxt);
-    if (v < kRpmMin) {
-        Warn("warning : minimum range is rpm = 60");
-        v = kRpmMin;
-    }
-    if (v > kRpmMax) {
-        Warn("warning : maximum range is rpm = 50000");
-        v = kRpmMax;
-    }
-    State.CalcRpm = std::floor(v + 0.5);
+    State.CalcRpm = ReadField(RpmTxt);
     // Recomputes through RpmScroll_Change only when the position moves.
     SetScrollFromRpm();
 }
-
-namespace {
-
-// A typed propeller size in metres.
-double ToMetres(double typed)
-{
-    return State.PdimUnit == "inch" ? typed * Units::kMetresPerInch : typed / Units::kCmPerMetre;
-}
-
-}  // namespace
 
 void Props::PdiamTxt_LostFocus()
 {
     CalcState& s = State;
     const std::string& nl = s.NewLine;
-    double d = ToMetres(ReadAbs(PdiamTxt));
-    if (d < 0.02) {
-        Warn("warning : Propeller diameter too small" + nl + "around 2 cm (0.8 inch) will be selected");
-        d = 0.02;
-    }
-    if (d > 1.25) {
-        Warn("warning : Propeller diameter out of range" + nl + "around 1.25 m (49.2 inch) will be selected");
-        d = 1.25;
-    }
+    const double d = ReadField(PdiamTxt, s.PdimUnit);
     s.DovP = d / s.CalcProp.Ppitch;
     if (s.DovP < 0.9)
         Warn("warning : Propeller diameter seems low vs the pitch" + nl);
@@ -553,7 +512,7 @@ void Props::PpitchTxt_LostFocus()
 {
     CalcState& s = State;
     const std::string& nl = s.NewLine;
-    const double pitch = ToMetres(ReadAbs(PpitchTxt));
+    const double pitch = ReadField(PpitchTxt, s.PdimUnit);
     // A pitch thinner than the no-load stand-in is a zero pitch, not a divisor that
     // vanishes in single precision. Never 0: the diameter entry divides by the pitch.
     if (pitch < MotoComp::kNoLoadPitch) {
@@ -579,15 +538,7 @@ void Props::PpitchTxt_LostFocus()
 
 void Props::NblTxt_LostFocus()
 {
-    double n = std::floor(ReadAbs(NblTxt) + 0.5);
-    if (n == 0) {
-        Warn("warning : minimum is 1 blade");
-        n = 1;
-    }
-    if (n > 10) {
-        Warn("warning : maximum is 10 blades");
-        n = 10;
-    }
+    const double n = ReadField(NblTxt);
     const int blades = static_cast<int>(n);
     if (blades == State.CalcProp.Nbl)
         return;
@@ -597,31 +548,13 @@ void Props::NblTxt_LostFocus()
 
 void Props::Kpower_LostFocus()
 {
-    double k = ReadAbs(Kpower);
-    if (k < 0.4) {
-        Warn("warning : minimum range is K = 0.4");
-        k = 0.4;
-    }
-    if (k > 1.5) {
-        Warn("warning : maximum range is K = 1.5");
-        k = 1.5;
-    }
-    State.CalcProp.Kpower = static_cast<float>(k);
+    State.CalcProp.Kpower = static_cast<float>(ReadField(Kpower));
     Recompute();
 }
 
 void Props::K2text_LostFocus()
 {
-    double k = ReadAbs(K2text);
-    if (k < 0.4) {
-        Warn("warning : minimum range is K = 0.4");
-        k = 0.4;
-    }
-    if (k > 2) {
-        Warn("warning : maximum range is K = 2");
-        k = 2;
-    }
-    State.CalcProp.K2 = static_cast<float>(k);
+    State.CalcProp.K2 = static_cast<float>(ReadField(K2text));
     Recompute();
 }
 

@@ -1,4 +1,4 @@
-#include "ui/windows/Dialogs.h"
+#include "ui/common/Dialogs.h"
 
 #include <QApplication>
 #include <QFileDialog>

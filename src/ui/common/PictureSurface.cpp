@@ -1,4 +1,4 @@
-#include "ui/main/PictureSurface.h"
+#include "ui/common/PictureSurface.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -13,6 +13,8 @@
 #include <QPdfWriter>
 #include <algorithm>
 #include <cmath>
+
+#include "format/Units.h"
 
 namespace {
 
@@ -287,7 +289,7 @@ QImage PictureSurface::RenderImage(int dpi) const
     const double scale = dpi / kTwipsPerInch;
     QImage image(static_cast<int>(std::lround(ScaleWidth() * scale)),
                  static_cast<int>(std::lround(ScaleHeight() * scale)), QImage::Format_RGB32);
-    const int dotsPerMetre = static_cast<int>(std::lround(dpi / 0.0254));
+    const int dotsPerMetre = static_cast<int>(std::lround(dpi / Units::kMetresPerInch));
     image.setDotsPerMeterX(dotsPerMetre);
     image.setDotsPerMeterY(dotsPerMetre);
     QPainter painter(&image);
