@@ -78,15 +78,20 @@ TEST_F(QuietSolver, GenericSizesGrowFromOneOverOnePointTwoToOnePointThreeOneFour
 
 TEST_F(QuietSolver, GenericTieGoesToTheLowerIndex)
 {
-    // A source of a tenth of a volt turns no propeller: every generic point has efficiency
-    // 0, a ten-way tie. Strictly greater never moves the pick, so none of them is "best"
-    // and the optimum's own size (#4) is taken; greater-or-equal would pick #10.
+    // Copper that heats without bound (a huge Kth, no thermal lag) leaves no back EMF after
+    // the motor-on time: every generic point has efficiency exactly 0, a ten-way tie.
+    // Strictly greater never moves the pick from nothing, so the optimum's own size (#4)
+    // is taken; greater-or-equal would walk to #10.
     auto s = Started();
     SelectCatalogueMotor(*s, 21);
-    s->Vbat = 0.1;
-    IoAtVbat(*s);
+    s->CurMotor.Kth = 1e6f;
+    s->CurMotor.Cth = 0;
     s->GenericBest = 0;
     PeakSweepAndPreselect(*s);
+    for (int i = 1; i <= 10; ++i) {
+        s->TmpProp = s->GenericProps[i];
+        ASSERT_EQ(SolveOperatingPoint(*s, s->TimeMotOn).efficiency, 0) << "generic #" << i;
+    }
     EXPECT_EQ(s->GenericBest, 4);
 }
 
