@@ -7,17 +7,19 @@
 // K2. N100W is not stored: FillPropLib computes it at start-up.
 //
 // Coefficients. A propeller that was measured takes Kpower and K2 from the static data set
-// ../shared/data/propeller-static-measurements.csv (UIUC Propeller Database, J.B. Brandt,
+// data/propellers/propeller-static-measurements.csv (UIUC Propeller Database, J.B. Brandt,
 // R.W. Deters, G.K. Ananda, O.D. Dantsker and M.S. Selig, University of Illinois at
 // Urbana-Champaign): its kp and k2 columns, or kp_median and k2_median below 5 inches, whose
 // runs reach the speeds such small propellers turn at; values outside 0.45..1.54 (Kpower)
 // and 0.608..1.55 (K2) are clamped to the library's range. The row's comment names the
-// measured propeller. Any other row takes the two measured propellers of its series nearest
-// in pitch ratio (then in size), named in its comment, averaged with weights by closeness;
-// a three-blade row then takes 0.85 of that Kpower, because a third blade adds less than
-// half again the power of two. Series nobody measured borrow the closest kind: GWS HD from
-// GWS DD, Graupner CAM Folding from the Aeronaut CAM folding blades, Zagi and Jenco carbon
-// from APC CF, Align from APC E. The large MEJZLIK carbon propellers follow the 32x10 row
+// measured propeller ("measured <model in the data set>", a form that
+// tools/fit_advance_curves.py reads to give the row its airspeed curve, PropCurveTable.cpp).
+// Any other row takes the two measured propellers of its series nearest in pitch ratio (then
+// in size), named in its comment, averaged with weights by closeness; a three-blade row then
+// takes 0.85 of that Kpower, because a third blade adds less than half again the power of
+// two. Series nobody measured borrow the closest kind: GWS HD from GWS DD, Graupner CAM
+// Folding from the Aeronaut CAM folding blades, Zagi and Jenco carbon from APC CF, Align
+// from APC E. The large MEJZLIK carbon propellers follow the 32x10 row
 // (Kpower 0.81, K2 1.3) by pitch ratio: Kpower +0.09 and K2 -0.12 per 0.1 of pitch ratio.
 // Rows without a comment are the program's fixed reference rows.
 //
