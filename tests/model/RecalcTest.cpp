@@ -190,9 +190,11 @@ struct PolicyCase {
 
 TEST_F(QuietSolver, ToKeepMovesOnlyWhatLeavesTheRange)
 {
-    // Library mode, "To keep #": after a change of motor, a propeller heavier than the
-    // heaviest allowed goes to the range's maximum, a lighter one than the lightest to its
-    // minimum, and one inside the range stays.
+    // Library mode, "To keep #": at a recalculation, a propeller heavier than the heaviest
+    // allowed goes to the range's maximum, a lighter one than the lightest to its minimum,
+    // and one inside the range stays. The propeller kept need not be the one at the bar's
+    // place (a brand filter changed since, a project read): it is set alone here, so that
+    // the bar's own clamping cannot stand in for the rule.
     const PolicyCase cases[] = {
         {"heaviest of the library", 270, "max"},
         {"lightest of the library", 1, "min"},
@@ -204,17 +206,17 @@ TEST_F(QuietSolver, ToKeepMovesOnlyWhatLeavesTheRange)
         s->PropLockIndex = 0;
         HeadlessControls controls(*s);
         RunConfiguration(*s, controls);
-        ASSERT_LT(s->PropScrollMin, s->PropScrollMax);
+        ASSERT_GT(s->PropScrollMin, 1);  // both ends come from this scan
+        ASSERT_LT(s->PropScrollMax, s->PropFilteredCount);
         const int inside = (s->PropScrollMin + s->PropScrollMax) / 2;
-        const int kept = c.keptPlace != 0 ? c.keptPlace : inside;
-        controls.SetPropMinimum(0);
-        controls.SetPropMaximum(s->PropFilteredCount);
-        controls.SetPropValue(kept);
-        ASSERT_EQ(s->PropScrollPos, kept);
+        controls.SetPropValue(inside);
+        ASSERT_EQ(s->PropScrollPos, inside);
+        if (c.keptPlace != 0)
+            s->CurProp = s->PropLib[c.keptPlace];
         MotorCombo_Click(*s, controls, 21);  // the same motor again: the same range
         const int expected = std::string(c.where) == "max"   ? s->PropScrollMax
                              : std::string(c.where) == "min" ? s->PropScrollMin
-                                                             : kept;
+                                                             : inside;
         EXPECT_EQ(s->PropScrollPos, expected);
         EXPECT_EQ(controls.PropValue(), expected);
         EXPECT_EQ(s->CurProp, s->PropFiltered[expected]);
