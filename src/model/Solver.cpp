@@ -135,6 +135,23 @@ double BracketSpeed(CalcState& s, double hi, double kt, double t)
     return IllinoisRoot(residual, 0, fa, hi, fb, 1e-7);
 }
 
+// The copper temperature of a heated relaxation is balanced when the temperature the
+// motor-on time gives at its current, with the resistance at that temperature, is within
+// half a degree of it. The relaxation stops on the speed alone, and a few heavy cases
+// settle in speed while the copper is still far off.
+constexpr double kHeatTolerance = 0.5;  // degC
+
+bool HeatBalanced(const CalcState& s, double I, double t)
+{
+    const EscChain el = SourceAndEsc(s, I);
+    const double vdrop = static_cast<float>(el.vdrop);
+    double e = BackEmf(s, el.vesc, I, RppAtTemp(s, s.Tmot) + s.RiESC, vdrop);
+    if (e < 0)
+        e = 0;
+    const double loss = (el.pin - (I - s.IoV) * e) - I * I * s.RiESC;
+    return std::fabs(CopperTemp(s, loss, t) - s.Tmot) <= kHeatTolerance;
+}
+
 void ZeroOperatingPoint(CalcState& s)
 {
     s.Prpm = s.Im = s.Pprop = s.Pin = s.Pout = s.Thrust = s.Torque = 0;
@@ -267,7 +284,7 @@ Solution Solve(CalcState& s, double t, bool diagnosed)
 
     const bool sound = s.Prpm > 0 && Finite(n) && Finite(s.Pin) && Finite(s.Pout) &&
                        Finite(s.Tmot) && Finite(s.Torque) && Finite(s.Thrust) &&
-                       std::fabs(n - s.Prpm) < n * kSolverTolerance;
+                       std::fabs(n - s.Prpm) < n * kSolverTolerance && (t == 0 || HeatBalanced(s, s.Im, t));
     if (sound) {
         sol.motorSpeed = mp.speed;
         sol.efficiency = s.Pin != 0 ? s.Pout / s.Pin : 0;
