@@ -1,6 +1,6 @@
-// Start-up: the settings folder becomes the working folder (the settings file, the
-// propeller listing and the first project dialog live there), then the main window loads
-// and shows itself.
+// Start-up: the settings folder becomes the working folder (the settings file and the
+// propeller listing live there), then the main window loads and shows itself. Without a
+// settings folder the program runs on without settings.
 #include <QApplication>
 #include <QTimer>
 #include <QWindow>
@@ -21,9 +21,11 @@ int main(int argc, char** argv)
     Desktop::Install(app);
     // For the package test: start as a user would, then leave once the window is up.
     const bool exitWhenShown = QApplication::arguments().contains("--exit-when-shown");
-    SettingsFolder::Enter();
     State.NewLine = "\n\r";
+    const bool settingsFolder = SettingsFolder::Enter();
     ZarurEvori window;
+    if (!settingsFolder)
+        window.KeepNoSettings();
     window.Form_Load();
     window.show();
     window.Form_Activate();

@@ -18,6 +18,7 @@ constexpr double kThrustConst = 0.00302;    // gf from the same units
 constexpr double kTorqueConst = 9549.3;     // mN.m per (W / rpm) = 60000 / (2 pi)
 constexpr double kThrustPitchLimit = 0.6;   // pitch counted for thrust, times the diameter
 constexpr double kNoLoadPitch = 0.0001;     // m: the pitch a typed 0 stands for; thinner is 0
+constexpr double kZeroMotorOnTime = 0.01;   // min: the motor-on time a typed 0 stands for
 constexpr double kN100WDensity = 1.2341;    // kg/m^3, air at 0 m and 20 degC
 constexpr double kN100WPower = 100.0;       // W
 constexpr double kCopperCoeff = 0.004;      // resistance rise per degC

@@ -91,6 +91,13 @@ constexpr int kEscRatings[] = {8, 12, 18, 25, 30, 40, 60, 70, 80, 100, 200};
 
 const BatteryType& BatteryOf(int place) { return kBatteries[std::clamp(place, 0, 7)]; }
 
+int CellsFor(double vbat, const BatteryType& b)
+{
+    // Bounded before the conversion: a voltage no entry allows must not overflow it.
+    const int n = static_cast<int>(std::clamp(vbat / b.cellV + 0.5, 0.0, 1e6));
+    return std::clamp(n, b.nmin, b.nmax);
+}
+
 void PackCombo_Click(CalcState& s, FlowControls& c, int place)
 {
     s.PackType = place;
@@ -100,12 +107,10 @@ void PackCombo_Click(CalcState& s, FlowControls& c, int place)
     }
     const BatteryType& b = BatteryOf(s.PackType);
     s.CellV = b.cellV;
-    // Bounded before the conversion: a voltage no entry allows must not overflow it.
-    int n = static_cast<int>(std::clamp(s.Vbat / s.CellV + 0.5, 0.0, 1e6));
+    const int n = CellsFor(s.Vbat, b);
     c.ShowCells(true);
     // Moving the limits or the position past the value runs the cell-count handler.
     c.SetCellRange(b.nmin, b.nmax);
-    n = std::clamp(n, b.nmin, b.nmax);
     s.Ncell = static_cast<int16_t>(n);
     c.SetCellValue(n);
     s.Vbat = s.CellV * s.Ncell;

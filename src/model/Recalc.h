@@ -124,6 +124,8 @@ struct BatteryType {
     int nmax;
 };
 const BatteryType& BatteryOf(int place);
+// The cells of a battery type nearest to a voltage, within the type's range.
+int CellsFor(double vbat, const BatteryType& b);
 
 // The marker ordinate of the lower graph for the operating point in s.
 double LowerMarkerY(const CalcState& s);

@@ -1,16 +1,18 @@
 #include "persist/DataFiles.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <ctime>
 #include <filesystem>
 #include <initializer_list>
-#include <limits>
 #include <vector>
 
 #include "format/Formats.h"
 #include "format/Units.h"
 #include "model/CalcState.h"
+#include "model/Model.h"
+#include "persist/KeyedRecords.h"
 
 namespace Persist {
 
@@ -37,6 +39,8 @@ struct Range {
 constexpr Range kAny{};
 constexpr Range kPositive{0, Formats::kEntryCap, true};
 constexpr Range kNonNegative{0, Formats::kEntryCap, false};
+// From lo on, as a single holds it: the entries store 0.01 as the single just below it.
+constexpr Range AtLeastSingle(float lo) { return Range{lo, Formats::kEntryCap, false}; }
 
 // One record: how it is written from the state and read back into it. read returns false
 // when the line does not fit the target, which then keeps its value.
@@ -127,21 +131,28 @@ Record VariantRecord(NumText& target, Range range)
             }};
 }
 
+// hi is asked when the line is read: a list's length can change after the table is made.
 template <typename Int>
-Record IntegerRecord(Int& target, long lo, long hi)
+Record IntegerRecord(Int& target, long lo, std::function<long()> hi)
 {
     return {[&target] { return EncodeInteger(target); },
             [&target, lo, hi](const std::string& line) {
                 long v = 0;
-                if (!DecodeInteger(line, lo, hi, v)) return false;
+                if (!DecodeInteger(line, lo, hi(), v)) return false;
                 target = static_cast<Int>(v);
                 return true;
             }};
 }
 
-// A list place or scroll position: written from the control, read into the state.
 template <typename Int>
-Record PlaceRecord(const int& written, Int& target, long lo, long hi)
+Record IntegerRecord(Int& target, long lo, long hi)
+{
+    return IntegerRecord(target, lo, std::function<long()>([hi] { return hi; }));
+}
+
+// A list place or scroll position: written from the control, read into the state.
+template <typename Int, typename Hi>
+Record PlaceRecord(const int& written, Int& target, long lo, Hi hi)
 {
     Record r = IntegerRecord(target, lo, hi);
     r.write = [&written] { return EncodeInteger(written); };
@@ -158,13 +169,18 @@ std::string Today()
     return buf;
 }
 
-// Records 1 to 53, at their numbers (place 0 unused). places must outlive the table.
-std::array<Record, kIniRecords + 1> RecordTable(const ControlPlaces& places)
+using Table = std::array<Record, kIniRecords + 1>;
+
+// Records 1 to 53 of the state s, at their numbers (place 0 unused). s and places must
+// outlive the table.
+Table RecordTable(CalcState& s, const ControlPlaces& places)
 {
-    CalcState& s = State;
     MotorRecord& c = s.Motors[0];
-    const int16_t i16max = std::numeric_limits<int16_t>::max();
-    std::array<Record, kIniRecords + 1> t;
+    // The library bounds are places of the filtered list; a position may also be one of
+    // the ten generic propellers.
+    const std::function<long()> lastListPlace = [&s] { return static_cast<long>(s.PropFilteredCount); };
+    const std::function<long()> lastPosition = [&s] { return std::max<long>(s.PropFilteredCount, 10); };
+    Table t;
     t[1] = TextRecord(s.TitleText);
     t[2] = {[] { return EncodeText(Today()); }, [](const std::string&) { return true; }};
     t[3] = UnitRecord(s.TempUnit, Units::Quantity::Temperature);
@@ -179,7 +195,7 @@ std::array<Record, kIniRecords + 1> RecordTable(const ControlPlaces& places)
     t[12] = VariantRecord(s.DovPPref, Range{0.85, 2.3});  // what the ratio entry lets through
     t[13] = VariantRecord(s.Tamb, Range{-50, 60});  // the limits of the temperature entry
     t[14] = VariantRecord(s.Z, Range{-200, 8000});  // and of the altitude entry
-    t[15] = VariantRecord(s.Vbat, kPositive);
+    t[15] = VariantRecord(s.Vbat, Range{1, Formats::kEntryCap});  // the voltage entry's lower limit
     t[16] = SingleRecord(s.Ribat, kNonNegative);
     t[17] = SingleRecord(s.RiESC, kNonNegative);
     t[18] = VariantRecord(s.Iesc, kNonNegative);
@@ -189,29 +205,30 @@ std::array<Record, kIniRecords + 1> RecordTable(const ControlPlaces& places)
     t[21] = SingleRecord(c.Cth, kNonNegative);  // 0: a motor without weight has no thermal model
     t[22] = SingleRecord(c.Diam, kNonNegative);
     t[23] = SingleRecord(c.Imax, kPositive);
-    t[24] = SingleRecord(c.Io, kPositive);
+    t[24] = SingleRecord(c.Io, AtLeastSingle(0.01f));  // the motor entries' limits, here and below
     t[25] = SingleRecord(c.Io2, kAny);  // extrapolated; below the ESC's own current it turns negative
     t[26] = SingleRecord(c.Kth, kNonNegative);
-    t[27] = SingleRecord(c.Kv, kPositive);
+    t[27] = SingleRecord(c.Kv, Range{10, 100000});
     t[28] = SingleRecord(c.Leng, kNonNegative);
     t[29] = SingleRecord(c.MotGBeff, Range{0, 1, true});
-    t[30] = SingleRecord(c.MotGBratio, kPositive);
-    t[31] = SingleRecord(c.Rpp, kPositive);
+    t[30] = SingleRecord(c.MotGBratio, Range{1, Formats::kEntryCap});  // 1: no built-in gearbox
+    t[31] = SingleRecord(c.Rpp, AtLeastSingle(0.001f));
     t[32] = SingleRecord(c.ShDiam, kNonNegative);
     t[33] = SingleRecord(c.ShLeng, kNonNegative);
     t[34] = SingleRecord(c.Timax, kNonNegative);
     t[35] = SingleRecord(c.MotAux, kAny);
-    t[36] = SingleRecord(c.Vo, kPositive);
+    t[36] = SingleRecord(c.Vo, Range{1, Formats::kEntryCap});
     t[37] = SingleRecord(c.Vo2, kNonNegative);
     t[38] = SingleRecord(c.We, kNonNegative);  // the dimensions window lets 0 through
     t[39] = VariantRecord(s.GBratio, Range{1, 100});  // what the ratio entry lets through
     t[40] = SingleRecord(s.CurMotor.MotGBeff, Range{0, 1, true});
     t[41] = PlaceRecord(places.motorPlace, s.MotorIndex, 0, s.MotorCount);
     t[42] = TextRecord(s.PropMode, {"library", "generic", "dummy"});
-    t[43] = IntegerRecord(s.PropScrollMin, 0, i16max);
-    t[44] = IntegerRecord(s.PropScrollMax, 0, i16max);
-    t[45] = PlaceRecord(places.propScrollPos, s.CalcPropIndex, 0, i16max);
-    t[46] = IntegerRecord(s.PropOptionBusy, 0, 1);
+    t[43] = IntegerRecord(s.PropScrollMin, 0, lastListPlace);
+    t[44] = IntegerRecord(s.PropScrollMax, 0, lastListPlace);
+    t[45] = PlaceRecord(places.propScrollPos, s.CalcPropIndex, 0, lastPosition);
+    // 1 only while a propeller-mode click runs; read back, it would hold the scroll bar.
+    t[46] = IntegerRecord(s.PropOptionBusy, 0, 0);
     t[47] = IntegerRecord(s.MotEdit, 0, 3);
     t[48] = IntegerRecord(s.ImaxESC, 5, 400);  // the limits of the ESC current entry
     t[49] = SingleRecord(s.TimeMotOn, kNonNegative);
@@ -224,7 +241,7 @@ std::array<Record, kIniRecords + 1> RecordTable(const ControlPlaces& places)
 
 std::string Compose(int count, const ControlPlaces& places)
 {
-    const auto table = RecordTable(places);
+    const Table table = RecordTable(State, places);
     std::string out;
     for (int i = 1; i <= count; ++i) {
         out += table[i].write();
@@ -233,21 +250,68 @@ std::string Compose(int count, const ControlPlaces& places)
     return out;
 }
 
-// Reads the next line into record i; tells the message when either fails.
 void Tell(const MessageFn& message, const std::string& text)
 {
     if (message) message(text);
 }
 
-void ReadRecord(RecordReader& in, const Record& record, const MessageFn& message, const char* text)
+// A project's records differ from the settings file's in one: a motor-on time of 0 is read
+// after the motor selection that would have replaced it, and would leave the heated point
+// on the cold one. It becomes what its entry makes of 0.
+Table ProjectTable(CalcState& s, const ControlPlaces& places)
 {
-    const auto line = in.Next();
-    if (!line || !record.read(*line)) Tell(message, text);
+    Table t = RecordTable(s, places);
+    t[49].read = [&s, read = t[49].read](const std::string& line) {
+        if (!read(line)) return false;
+        if (s.TimeMotOn == 0) s.TimeMotOn = static_cast<float>(MotoComp::kZeroMotorOnTime);
+        return true;
+    };
+    return t;
+}
+
+// No project carries more keyed lines than this; the rest of a larger file is not read.
+constexpr int kMostKeyedLines = 1000;
+
+// The lines of a project: records 1 to 51 (nothing for one the file does not have), then
+// the keyed lines after them.
+struct ProjectLines {
+    std::array<std::optional<std::string>, kProjectRecords + 1> record;
+    std::vector<std::string> keyed;
+};
+
+ProjectLines ReadProjectLines(const std::string& path)
+{
+    ProjectLines lines;
+    RecordReader in(path);
+    for (int i = 1; i <= kProjectRecords; ++i) lines.record[i] = in.Next();
+    while (!in.AtEnd() && static_cast<int>(lines.keyed.size()) < kMostKeyedLines) {
+        // An overlong line keeps its place, so that the lines after it keep their numbers.
+        lines.keyed.push_back(in.Next().value_or(std::string()));
+    }
+    return lines;
 }
 
 bool iniWarningGiven = false;
 
 }  // namespace
+
+std::string FailureMessage(const char* heading, const std::vector<int>& records)
+{
+    std::string list;
+    for (std::size_t i = 0; i < records.size();) {
+        std::size_t j = i;
+        while (j + 1 < records.size() && records[j + 1] == records[j] + 1) ++j;
+        if (!list.empty()) list += ", ";
+        if (j - i >= 2) {
+            list += std::to_string(records[i]) + " to " + std::to_string(records[j]);
+        } else {
+            list += std::to_string(records[i]);
+            if (j > i) list += ", " + std::to_string(records[j]);
+        }
+        i = j + 1;
+    }
+    return std::string(heading) + State.NewLine + (records.size() == 1 ? "record " : "records ") + list;
+}
 
 ControlPlaces PlacesFromState()
 {
@@ -271,58 +335,88 @@ WriteResult WriteIni(const ControlPlaces& places, const MessageFn& message)
 
 void ResetIniWarning() { iniWarningGiven = false; }
 
-void InputIni(const MessageFn& message)
+ReadReport InputIni(const MessageFn& message)
 {
+    CalcState& s = State;
     const std::string path = SettingsFileName();
+    RemoveStaleTemporaries(path);
+    ReadReport report;
     std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) return;  // first start: the defaults stand
-
-    ControlPlaces unused;
-    const auto table = RecordTable(unused);
-    RecordReader in(path);
-    if (!in.IsOpen()) Tell(message, kIniCorrupted);
-
-    std::string title;
-    const auto first = in.Next();
-    if (!first || !DecodeText(*first, title)) Tell(message, kIniCorrupted);
-    if (title != State.TitleText) Tell(message, kNewRelease);
-
-    for (int i = 2; i <= kIniRecords; ++i) ReadRecord(in, table[i], message, kIniCorrupted);
+    if (std::filesystem::exists(path, ec)) {
+        ControlPlaces unused;
+        const Table table = RecordTable(s, unused);
+        RecordReader in(path);
+        std::string title;
+        const auto first = in.Next();
+        if (!first || !DecodeText(*first, title)) report.failed.push_back(1);
+        if (title != s.TitleText) {
+            report.otherRelease = true;
+            Tell(message, kNewRelease);
+        }
+        for (int i = 2; i <= kIniRecords; ++i) {
+            const auto line = in.Next();
+            if (!line || !table[i].read(*line)) report.failed.push_back(i);
+        }
+        if (!report.failed.empty()) Tell(message, FailureMessage(kIniCorrupted, report.failed));
+    }
+    s.AirD = MotoComp::AirDensityAt(s.Z, s.Tamb);
+    return report;
 }
 
 WriteResult WriteProject(const std::string& path, const ControlPlaces& places)
 {
-    return ReplaceFile(path, Compose(kProjectRecords, places));
+    return ReplaceFile(path, Compose(kProjectRecords, places) + ComposeKeyed(ProjectKeys(), State));
 }
 
-void InputProject(const std::string& path, ProjectControls& controls, const MessageFn& message)
+ReadReport InputProject(const std::string& path, ProjectControls& controls, const MessageFn& message)
 {
     CalcState& s = State;
     ControlPlaces unused;
-    const auto table = RecordTable(unused);
-    const char* bad = kProjectCorrupted;
+    const ProjectLines lines = ReadProjectLines(path);
+    ReadReport report;
 
+    // First the whole file into a copy: what it holds decides whether anything is applied.
+    // It also keeps the places of the controls, read into their state values there.
+    CalcState scratch = s;
+    std::array<bool, kProjectRecords + 1> ok{};
+    {
+        const Table t = ProjectTable(scratch, unused);
+        for (int i = 1; i <= kProjectRecords; ++i) ok[i] = lines.record[i] && t[i].read(*lines.record[i]);
+    }
+    auto failedRecords = [&ok] {
+        std::vector<int> failed;
+        for (int i = 1; i <= kProjectRecords; ++i)
+            if (!ok[i]) failed.push_back(i);
+        return failed;
+    };
+    const int readable = static_cast<int>(std::count(ok.begin() + 1, ok.end(), true));
+    if (2 * readable < kProjectRecords) {
+        report.applied = false;
+        report.failed = failedRecords();
+        Tell(message, FailureMessage(kProjectCorrupted, report.failed) + s.NewLine +
+                          "It was not opened: nothing has changed.");
+        return report;
+    }
+
+    // Then into the state in file order. The title is taken over, not compared: the next
+    // settings file carries it. From record 41 on the controls are set as the file goes,
+    // each running its handler with the values applied so far: the motor selection must
+    // see the custom motor, the gearbox and the air, the propeller mode its scroll range.
+    const Table t = ProjectTable(s, unused);
+    auto apply = [&](int first, int last) {
+        for (int i = first; i <= last; ++i)
+            if (ok[i]) t[i].read(*lines.record[i]);
+    };
     controls.HideMain();
-    RecordReader in(path);
-    if (!in.IsOpen()) Tell(message, bad);
-
-    // The title is taken over, not compared: the next settings file carries it.
-    for (int i = 1; i <= 18; ++i) ReadRecord(in, table[i], message, bad);
-    ReadRecord(in, table[19], message, bad);
+    apply(1, 15);
+    controls.SourceVoltageRead();
+    apply(16, 19);
     controls.SetCustomMotorName(s.Motors[0].MotName);
-    for (int i = 20; i <= 40; ++i) ReadRecord(in, table[i], message, bad);
+    apply(20, 40);
+    s.AirD = MotoComp::AirDensityAt(s.Z, s.Tamb);
+    if (ok[41]) controls.SelectMotor(scratch.MotorIndex);
 
-    // From here on the controls are set as the file goes, each running its handler with
-    // the values read so far: the motor selection must see the custom motor and the
-    // gearbox, the propeller mode must see its scroll range.
-    long place = 0;
-    auto line = in.Next();
-    if (line && DecodeInteger(*line, 0, s.MotorCount, place))
-        controls.SelectMotor(static_cast<int>(place));
-    else
-        Tell(message, bad);
-
-    for (int i = 42; i <= 44; ++i) ReadRecord(in, table[i], message, bad);
+    apply(42, 44);
     if (s.PropMode == "library") {
         controls.SetPropScrollBounds(s.PropScrollMin, s.PropScrollMax);
         controls.SelectPropOption(1);
@@ -333,23 +427,18 @@ void InputProject(const std::string& path, ProjectControls& controls, const Mess
         controls.SetPropScrollBounds(0, 0);
         controls.SelectPropOption(2);
     }
+    if (ok[45] && !controls.SetPropScrollValue(scratch.CalcPropIndex)) ok[45] = false;
 
-    line = in.Next();
-    if (!line || !DecodeInteger(*line, std::numeric_limits<int16_t>::min(),
-                                std::numeric_limits<int16_t>::max(), place) ||
-        !controls.SetPropScrollValue(static_cast<int>(place)))
-        Tell(message, bad);
+    apply(46, 49);
+    if (ok[50]) controls.SelectPropLock(scratch.PropLockIndex);
+    apply(51, 51);
 
-    for (int i = 46; i <= 49; ++i) ReadRecord(in, table[i], message, bad);
-
-    line = in.Next();
-    if (line && DecodeInteger(*line, 0, 1, place))
-        controls.SelectPropLock(static_cast<int>(place));
-    else
-        Tell(message, bad);
-
-    ReadRecord(in, table[51], message, bad);
+    report.failed = failedRecords();
+    const std::vector<int> keyed = ReadKeyed(ProjectKeys(), lines.keyed, kProjectRecords + 1, s);
+    report.failed.insert(report.failed.end(), keyed.begin(), keyed.end());
+    if (!report.failed.empty()) Tell(message, FailureMessage(kProjectCorrupted, report.failed));
     controls.ShowMain();
+    return report;
 }
 
 }  // namespace Persist

@@ -1,6 +1,9 @@
 #include "persist/RecordFile.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -57,6 +60,27 @@ std::string ToChars(T value)
 }
 
 std::string ErrnoText(int err) { return std::strerror(err); }
+
+// The file a path names, through its symbolic links: a rename over the link itself would
+// make it a plain file and leave the file it points at as it was. A chain longer than the
+// system follows is left as it is.
+std::filesystem::path ThroughLinks(const std::filesystem::path& path)
+{
+    namespace fs = std::filesystem;
+    constexpr int kLongestChain = 40;  // the links the system follows before giving up (ELOOP)
+    fs::path p = path;
+    for (int hops = 0; hops < kLongestChain; ++hops) {
+        std::error_code ec;
+        if (!fs::is_symlink(p, ec)) return p;
+        const fs::path to = fs::read_symlink(p, ec);
+        if (ec) return p;
+        p = to.is_absolute() ? to : p.parent_path() / to;
+    }
+    return path;
+}
+
+std::string TemporaryPrefix(const std::filesystem::path& target) { return "." + target.filename().string() + "."; }
+constexpr std::size_t kTemporaryLetters = 6;  // the XXXXXX mkstemp fills
 
 }  // namespace
 
@@ -207,17 +231,17 @@ std::optional<std::string> RecordReader::Next()
 WriteResult ReplaceFile(const std::string& path, const std::string& content)
 {
     namespace fs = std::filesystem;
-    const fs::path target(path);
+    const fs::path target = ThroughLinks(path);
     fs::path folder = target.parent_path();
     if (folder.empty()) folder = ".";
-    std::string temp = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+    std::string temp = (folder / (TemporaryPrefix(target) + std::string(kTemporaryLetters, 'X'))).string();
 
     const int fd = ::mkstemp(temp.data());
     if (fd < 0) return {false, ErrnoText(errno)};
 
     // Keep the permissions of the file being replaced; a new file gets the usual ones.
     struct stat st {};
-    const mode_t mode = ::stat(path.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0644;
+    const mode_t mode = ::stat(target.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0644;
     ::fchmod(fd, mode);
 
     auto fail = [&](int err) {
@@ -244,12 +268,34 @@ WriteResult ReplaceFile(const std::string& path, const std::string& content)
         ::unlink(temp.c_str());
         return {false, ErrnoText(err)};
     }
-    if (::rename(temp.c_str(), path.c_str()) != 0) {
+    if (::rename(temp.c_str(), target.c_str()) != 0) {
         const int err = errno;
         ::unlink(temp.c_str());
         return {false, ErrnoText(err)};
     }
     return {};
+}
+
+void RemoveStaleTemporaries(const std::string& path)
+{
+    namespace fs = std::filesystem;
+    const fs::path target = ThroughLinks(path);
+    fs::path folder = target.parent_path();
+    if (folder.empty()) folder = ".";
+    const std::string prefix = TemporaryPrefix(target);
+    const auto now = fs::file_time_type::clock::now();
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() != prefix.size() + kTemporaryLetters || name.compare(0, prefix.size(), prefix) != 0) continue;
+        const bool lettersOnly = std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(),
+                                             [](unsigned char c) { return std::isalnum(c) != 0; });
+        std::error_code entryError;
+        if (!lettersOnly || !it->is_regular_file(entryError) || it->is_symlink(entryError)) continue;
+        const auto written = it->last_write_time(entryError);
+        if (entryError || now - written < std::chrono::minutes(1)) continue;
+        fs::remove(it->path(), entryError);
+    }
 }
 
 }  // namespace Persist

@@ -41,6 +41,8 @@ class RecordReader {
 public:
     explicit RecordReader(const std::string& path);
     bool IsOpen() const { return open_; }
+    // True once the file has no more lines to hand out (or was never open).
+    bool AtEnd() const { return !open_ || !in_.good() || in_.rdbuf()->sgetc() == std::char_traits<char>::eof(); }
     // The next line, or nothing when the file is not open, has ended, or the line is
     // longer than any record could be (it is skipped all the same).
     std::optional<std::string> Next();
@@ -56,7 +58,13 @@ struct WriteResult {
 };
 
 // Writes content to a temporary file in the folder of path and renames it over path, so
-// that the old file stays whole whatever goes wrong on the way.
+// that the old file stays whole whatever goes wrong on the way. A path that is a symbolic
+// link is written through it: the file it points at is replaced and the link stays.
 WriteResult ReplaceFile(const std::string& path, const std::string& content);
+
+// Removes the temporary files ReplaceFile leaves beside path when its writer is killed
+// before the rename ("." + name + "." + six letters or digits). One written to within the
+// last minute is left: it may belong to another copy of the program, writing right now.
+void RemoveStaleTemporaries(const std::string& path);
 
 }  // namespace Persist

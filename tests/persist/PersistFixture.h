@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -18,6 +19,8 @@
 #include <string>
 #include <vector>
 
+#include "model/Recalc.h"
+#include "catalog/PropList.h"
 #include "format/Formats.h"
 #include "model/CalcState.h"
 #include "model/Model.h"
@@ -133,18 +136,18 @@ inline std::vector<std::string> UnsoundValues(const CalcState& s)
     in("DovPPref", s.DovPPref, 0.85, 2.3);
     in("Tamb", s.Tamb, -50, 60);
     in("Z", s.Z, -200, 8000);
-    in("Vbat", s.Vbat, 0, big, true);
+    in("Vbat", s.Vbat, 1, big);
     in("Ribat", s.Ribat, 0, big);
     in("RiESC", s.RiESC, 0, big);
     in("Iesc", s.Iesc, 0, big);
     in("Cth", c.Cth, 0, big);
     in("Imax", c.Imax, 0, big, true);
-    in("Io", c.Io, 0, big, true);
-    in("Kv", c.Kv, 0, big, true);
-    in("Rpp", c.Rpp, 0, big, true);
-    in("Vo", c.Vo, 0, big, true);
+    in("Io", c.Io, 0.01f, big);  // the limits of the motor entries, as singles
+    in("Kv", c.Kv, 10, 100000);
+    in("Rpp", c.Rpp, 0.001f, big);
+    in("Vo", c.Vo, 1, big);
     in("We", c.We, 0, big);
-    in("MotGBratio", c.MotGBratio, 0, big, true);
+    in("MotGBratio", c.MotGBratio, 1, big);
     in("MotGBeff", c.MotGBeff, 0, 1, true);
     in("Io2", c.Io2, -big, big);
     for (double v : {double(c.Diam), double(c.Kth), double(c.Leng),
@@ -154,10 +157,10 @@ inline std::vector<std::string> UnsoundValues(const CalcState& s)
     in("GBratio", s.GBratio, 1, 100);
     in("CurMotor.MotGBeff", s.CurMotor.MotGBeff, 0, 1, true);
     in("MotorIndex", s.MotorIndex, 0, s.MotorCount);
-    in("PropScrollMin", s.PropScrollMin, 0, 32767);
-    in("PropScrollMax", s.PropScrollMax, 0, 32767);
-    in("CalcPropIndex", s.CalcPropIndex, 0, 32767);
-    in("PropOptionBusy", s.PropOptionBusy, 0, 1);
+    in("PropScrollMin", s.PropScrollMin, 0, s.PropFilteredCount);
+    in("PropScrollMax", s.PropScrollMax, 0, s.PropFilteredCount);
+    in("CalcPropIndex", s.CalcPropIndex, 0, std::max<int>(s.PropFilteredCount, 10));
+    in("PropOptionBusy", s.PropOptionBusy, 0, 0);
     in("MotEdit", s.MotEdit, 0, 3);
     in("ImaxESC", s.ImaxESC, 5, 400);
     in("TimeMotOn", s.TimeMotOn, 0, big);
@@ -200,8 +203,8 @@ inline void WriteLines(const std::string& path, const std::vector<std::string>& 
 }
 
 // The state of a running program as far as the files are concerned: InitState, the
-// catalogue values of the start-up sequence, a custom motor copied from a catalogue
-// motor and a source voltage set by a motor selection.
+// catalogue values and the propeller list of the start-up sequence, a custom motor copied
+// from a catalogue motor and a source voltage set by a motor selection.
 inline void StartUpState()
 {
     ResetState();
@@ -212,7 +215,9 @@ inline void StartUpState()
     State.DefaultMotor = 21;
     MotoComp::InitState(State);
     State.MotorIndex = State.DefaultMotor;
+    MotoComp::FillPropLib(State);
     State.PropBrandFilter = "All";
+    MotoComp::FilterPropList(State);
     MotorRecord& m = State.Motors[0];
     m.MotName = "Custom";
     m.MStyle = "Outrunner";
@@ -237,6 +242,7 @@ inline void StartUpState()
 
 // A state in which every record holds a value other than its start-up one, with singles
 // that need all their digits, negative temperature and altitude, and both variant forms.
+// PropOptionBusy is the exception: 0 is the only value a file may hold.
 inline Persist::ControlPlaces FillDistinctState()
 {
     CalcState& s = State;
@@ -280,9 +286,16 @@ inline Persist::ControlPlaces FillDistinctState()
     s.GBratio = 3.7;
     s.CurMotor.MotGBeff = 0.87f;
     s.PropMode = "generic";
+    PropRecord& p = s.CurProp;  // a generic propeller as typed: sizes, blades, coefficients
+    p = s.GenericProps[3];
+    p.Pdiam = 0.3302f;
+    p.Ppitch = 0.2159f;
+    p.Nbl = 3;
+    p.Kpower = 1.15f;
+    p.K2 = 0.85f;
     s.PropScrollMin = 3;
     s.PropScrollMax = 77;
-    s.PropOptionBusy = 1;
+    s.PropOptionBusy = 0;
     s.MotEdit = 2;
     s.ImaxESC = 60;
     s.TimeMotOn = 1.0f / 3.0f;

@@ -1,5 +1,6 @@
 // The settings file: what the writer puts on each line, that the reader restores every
 // record exactly, and how it reports a record it cannot take.
+#include <chrono>
 #include <clocale>
 #include <cstring>
 #include <functional>
@@ -267,6 +268,19 @@ const BadLine kBadLines[] = {
     {"unknown lower graph", 51, "\"Speed\""},
     {"source type 8", 52, "8"},
     {"language as a number", 53, "3"},
+    // Values no entry, option or list of the program stores.
+    {"option busy flag 1, which would hold the scroll bar", 46, "1"},
+    {"Kv below its entry's limit", 27, "9.5"},
+    {"Kv above its entry's limit", 27, "100001"},
+    {"no-load voltage below 1 V", 36, "0.5"},
+    {"resistance below 0.001 ohm", 31, "0.0005"},
+    {"no-load current below 10 mA", 24, "0.005"},
+    {"built-in gearbox ratio below 1", 30, "0.9"},
+    {"Vbat below 1 V", 15, "0.5"},
+    {"Vbat text below 1 V", 15, "\"0.900\""},
+    {"library scroll minimum past the list", 43, "281"},
+    {"library scroll maximum past the list", 44, "281"},
+    {"scroll position past the list", 45, "281"},
 };
 
 TEST_F(PersistIniTest, ABadRecordIsReportedAloneAndKeepsItsValue)
@@ -287,9 +301,46 @@ TEST_F(PersistIniTest, ABadRecordIsReportedAloneAndKeepsItsValue)
         InputIni(Recorder());
 
         ASSERT_EQ(messages.size(), 1u);
-        EXPECT_EQ(messages[0], Persist::kIniCorrupted);
+        EXPECT_EQ(messages[0], std::string(Persist::kIniCorrupted) + "\n\rrecord " + std::to_string(bad.record));
         EXPECT_EQ(TargetOf(bad.record, State), TargetOf(bad.record, before));
         ExpectRecordsEqual(written, bad.record);
+    }
+}
+
+// The limits of the entries themselves, as the entries store them, read back silently.
+TEST_F(PersistIniTest, ValuesAtTheEntriesLimitsReadBackSilently)
+{
+    const struct {
+        const char* name;
+        std::function<void()> set;
+    } rows[] = {
+        {"lowest of each motor entry",
+         [] {
+             MotorRecord& m = State.Motors[0];
+             m.Kv = 10;
+             m.Vo = 1;
+             m.Rpp = 0.001f;
+             m.Io = 0.01f;  // the single just below 0.01
+             m.MotGBratio = 1;
+         }},
+        {"highest speed constant", [] { State.Motors[0].Kv = 100000; }},
+        {"lowest source voltage, as a number", [] { State.Vbat = 1; }},
+        {"lowest source voltage, as the entry's text", [] { State.Vbat.SetText("1."); }},
+        {"library bounds at the ends of the list",
+         [] {
+             State.PropScrollMin = 0;
+             State.PropScrollMax = State.PropFilteredCount;
+         }},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        StartUpState();
+        messages.clear();
+        const CalcState written = WriteDistinct(row.set);
+        StartUpState();
+        InputIni(Recorder());
+        EXPECT_TRUE(messages.empty()) << messages.front();
+        ExpectRecordsEqual(written);
     }
 }
 
@@ -375,27 +426,52 @@ TEST_F(PersistIniTest, NumbersOfOtherWritersAreRead)
 struct DamagedFile {
     const char* name;
     std::function<void()> make;
-    int corrupted;   // messages "Default data file is non compatible or corrupted"
-    int newRelease;  // messages "New release, previous savings could be changed"
+    const char* records;  // the second line of the one corrupted-file message; null: none
+    bool newRelease;      // "New release, previous savings could be changed" first
 };
 
-TEST_F(PersistIniTest, DamagedFilesReportEveryRecordTheyLack)
+// However much of a file is damaged, it costs one box, two when its title is another
+// release's: the failed records are listed together.
+TEST_F(PersistIniTest, ADamagedFileIsToldInOneMessage)
 {
     const DamagedFile cases[] = {
-        {"empty file", [] { WriteAll("Velmora.ini", ""); }, 53, 1},
+        {"empty file", [] { WriteAll("Velmora.ini", ""); }, "records 1 to 53", true},
         {"a folder in its place",
          [] {
              fs::remove("Velmora.ini");
              fs::create_directory("Velmora.ini");
          },
-         54, 1},
+         "records 1 to 53", true},
+        {"random bytes",
+         [] {
+             std::string bytes;
+             for (int i = 0; i < 4096; ++i) bytes += static_cast<char>((i * 7919 + 13) % 256);
+             WriteAll("Velmora.ini", bytes);
+         },
+         nullptr, true},  // the lines it happens to have decide; checked below for one message
         {"first twenty lines only",
          [] {
              auto l = ReadLines("Velmora.ini");
              l.resize(20);
              WriteLines("Velmora.ini", l);
          },
-         33, 0},
+         "records 21 to 53", false},
+        {"a bad line, then the file cut short",
+         [] {
+             auto l = ReadLines("Velmora.ini");
+             l[15] = "\"word\"";  // Ribat
+             l.resize(19);
+             WriteLines("Velmora.ini", l);
+         },
+         "records 16, 20 to 53", false},
+        {"two neighbours and a lone one",
+         [] {
+             auto l = ReadLines("Velmora.ini");
+             l[2] = l[3] = "\"furlong\"";  // records 3 and 4
+             l[47] = "3";                    // record 48, ESC current below 5 A
+             WriteLines("Velmora.ini", l);
+         },
+         "records 3, 4, 48", false},
         {"one line missing in the middle",
          [] {
              // Every record after it shifts by one line and no longer fits.
@@ -403,14 +479,14 @@ TEST_F(PersistIniTest, DamagedFilesReportEveryRecordTheyLack)
              l.erase(l.begin() + 50);  // record 51, LowerGraph
              WriteLines("Velmora.ini", l);
          },
-         3, 0},
+         "records 51 to 53", false},
         {"overlong line",
          [] {
              auto l = ReadLines("Velmora.ini");
              l[19] = "\"" + std::string(100000, 'x') + "\"";
              WriteLines("Velmora.ini", l);
          },
-         1, 0},
+         "record 20", false},
         {"extra lines at the end are ignored",
          [] {
              auto l = ReadLines("Velmora.ini");
@@ -418,7 +494,7 @@ TEST_F(PersistIniTest, DamagedFilesReportEveryRecordTheyLack)
              l.push_back("\"more\"");
              WriteLines("Velmora.ini", l);
          },
-         0, 0},
+         "", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -429,12 +505,80 @@ TEST_F(PersistIniTest, DamagedFilesReportEveryRecordTheyLack)
         c.make();
         StartUpState();
         messages.clear();
-        InputIni(Recorder());
-        EXPECT_EQ(Count(Persist::kIniCorrupted), c.corrupted);
-        EXPECT_EQ(Count(Persist::kNewRelease), c.newRelease);
-        EXPECT_EQ(messages.size(), static_cast<std::size_t>(c.corrupted + c.newRelease));
+        const Persist::ReadReport report = InputIni(Recorder());
+        std::vector<std::string> expected;
+        if (c.newRelease) expected.push_back(Persist::kNewRelease);
+        if (c.records == nullptr) {
+            ASSERT_FALSE(report.failed.empty());
+            expected.push_back(Persist::FailureMessage(Persist::kIniCorrupted, report.failed));
+        } else if (*c.records != '\0') {
+            expected.push_back(std::string(Persist::kIniCorrupted) + "\n\r" + c.records);
+        }
+        EXPECT_EQ(messages, expected);
+        EXPECT_EQ(report.otherRelease, c.newRelease);
         EXPECT_TRUE(UnsoundValues(State).empty());
     }
+}
+
+TEST_F(PersistIniTest, FailedRecordsAreListedInRuns)
+{
+    const struct {
+        std::vector<int> records;
+        const char* list;
+    } rows[] = {
+        {{7}, "record 7"},
+        {{3, 4}, "records 3, 4"},
+        {{3, 4, 5}, "records 3 to 5"},
+        {{16, 20, 21, 22, 53}, "records 16, 20 to 22, 53"},
+        {{1, 2, 4, 5, 6, 8, 9}, "records 1, 2, 4 to 6, 8, 9"},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(Persist::FailureMessage("Heading", row.records), std::string("Heading\n\r") + row.list);
+    }
+}
+
+TEST_F(PersistIniTest, AirDensityFollowsTheAltitudeAndTemperatureRead)
+{
+    WriteDistinct([] {
+        State.Z = 2500;
+        State.Tamb = 35;
+    });
+    StartUpState();
+    ASSERT_DOUBLE_EQ(State.AirD, MotoComp::AirDensityAt(0, 20));
+    InputIni(Recorder());
+    EXPECT_DOUBLE_EQ(State.AirD, MotoComp::AirDensityAt(2500, 35));
+    // About 1.03 kg/m3: 1.3245 x 10^(-2500 / 18000) x 273 / 308.
+    EXPECT_NEAR(State.AirD, 1.3245 * std::pow(10, -2500.0 / 18000) * 273 / 308, 0.001);
+}
+
+// A writer killed before its rename leaves its temporary file; the next start removes it,
+// unless it is recent enough to belong to another copy of the program writing now.
+TEST_F(PersistIniTest, StartUpRemovesStaleTemporaryFiles)
+{
+    WriteDistinct();
+    const auto old = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    for (const char* name : {".Velmora.ini.a1B2c3", ".Velmora.ini.zzzzzz", "recent"}) {
+        WriteAll(name, "half a file");
+        if (std::string(name) != "recent") fs::last_write_time(name, old);
+    }
+    fs::rename("recent", ".Velmora.ini.R3c3nt");
+    // Not the writer's: other names, another length, a folder.
+    for (const char* name : {".Velmora.ini.abc", ".Orvane.ini.abcdef", "Velmora.ini.abcdef", ".Velmora.ini.abc-ef"}) {
+        WriteAll(name, "keep");
+        fs::last_write_time(name, old);
+    }
+    fs::create_directory(".Velmora.ini.folder");
+    fs::last_write_time(".Velmora.ini.folder", old);
+
+    StartUpState();
+    InputIni(Recorder());
+    EXPECT_TRUE(messages.empty());
+    auto entries = Entries();
+    std::sort(entries.begin(), entries.end());
+    const std::vector<std::string> expected = {".Orvane.ini.abcdef", ".Velmora.ini.R3c3nt", ".Velmora.ini.abc",
+                                               ".Velmora.ini.abc-ef", ".Velmora.ini.folder", "Velmora.ini",
+                                               "Velmora.ini.abcdef"};
+    EXPECT_EQ(entries, expected);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Project files: the records are read in file order and the main window's controls are
 // set at the points where their handlers must see the values read so far.
+#include <functional>
 #include <sstream>
 
 #include "PersistFixture.h"
@@ -20,6 +21,10 @@ public:
     Persist::ControlPlaces Places() const override { return {}; }
     void HideMain() override { calls.push_back("HideMain"); }
     void ShowMain() override { calls.push_back("ShowMain LowerGraph=" + State.LowerGraph); }
+    void SourceVoltageRead() override
+    {
+        calls.push_back("SourceVoltageRead Vbat=" + Exact(State.Vbat) + " Ribat=" + Exact(State.Ribat));
+    }
     void SetCustomMotorName(const std::string& name) override
     {
         calls.push_back("SetCustomMotorName " + name + " MStyle=" + State.Motors[0].MStyle +
@@ -28,7 +33,8 @@ public:
     void SelectMotor(int place) override
     {
         calls.push_back("SelectMotor " + std::to_string(place) + " GBratio=" + Exact(State.GBratio) +
-                        " MotGBeff=" + Exact(State.CurMotor.MotGBeff) + " PropMode=" + State.PropMode);
+                        " MotGBeff=" + Exact(State.CurMotor.MotGBeff) + " AirD=" + Exact(State.AirD) +
+                        " PropMode=" + State.PropMode);
     }
     void SetPropScrollBounds(int minimum, int maximum) override
     {
@@ -84,17 +90,21 @@ protected:
 TEST_F(PersistProjectTest, ControlsAreSetInFileOrderWithTheValuesReadSoFar)
 {
     const CalcState saved = SaveDistinct("plane.kvx");
+    const float ribatBefore = State.Ribat;
     RecordingControls controls;
     InputProject("plane.kvx", controls, Recorder());
     EXPECT_TRUE(messages.empty());
 
     const std::vector<std::string> expected = {
         "HideMain",
+        // the voltage (record 15) read, the source resistance (16) not yet
+        "SourceVoltageRead Vbat=" + Exact(saved.Vbat) + " Ribat=" + Exact(ribatBefore),
         // name read, construction not yet; ESC current (record 18) already read
         "SetCustomMotorName #21 modified MStyle=Outrunner Iesc=" + Exact(saved.Iesc),
-        // gearbox records 39 and 40 read, propeller mode (42) not yet
+        // gearbox records 39 and 40 read, and the air density of the project's air;
+        // propeller mode (42) not yet
         "SelectMotor 0 GBratio=" + Exact(saved.GBratio) + " MotGBeff=" + Exact(saved.CurMotor.MotGBeff) +
-            " PropMode=library",
+            " AirD=" + Exact(MotoComp::AirDensityAt(saved.Z, saved.Tamb)) + " PropMode=library",
         "SetPropScrollBounds 1 10",
         "SelectPropOption 0 PropMode=generic",
         // the ESC current (record 48) comes after the position
@@ -144,10 +154,10 @@ TEST_F(PersistProjectTest, PropellerModeSetsItsRangeBeforeTheOption)
         RecordingControls controls;
         messages.clear();
         InputProject("plane.kvx", controls, Recorder());
-        ASSERT_GE(controls.calls.size(), 5u);
-        EXPECT_EQ(controls.calls[3], row.bounds);
-        EXPECT_EQ(controls.calls[4], row.option);
-        EXPECT_EQ(controls.calls[5], "SetPropScrollValue " + std::to_string(row.position) + " ImaxESC=18");
+        ASSERT_GE(controls.calls.size(), 7u);
+        EXPECT_EQ(controls.calls[4], row.bounds);
+        EXPECT_EQ(controls.calls[5], row.option);
+        EXPECT_EQ(controls.calls[6], "SetPropScrollValue " + std::to_string(row.position) + " ImaxESC=18");
         EXPECT_TRUE(messages.empty());
     }
 }
@@ -186,6 +196,10 @@ TEST_F(PersistProjectTest, AFailingStepIsReportedAndReadingGoesOn)
         {"zero gearbox ratio", 39, "0", nullptr},
         {"quoted number for Ribat", 16, "\"0.1\"", nullptr},
         {"propeller mode of another program", 42, "\"wooden\"", nullptr},
+        {"option busy flag 1", 46, "1", nullptr},
+        {"custom motor's Kv of 5", 27, "5", nullptr},
+        {"custom motor's no-load current of 1 mA", 24, "0.001", nullptr},
+        {"scroll bounds past the list", 44, "400", nullptr},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -196,7 +210,7 @@ TEST_F(PersistProjectTest, AFailingStepIsReportedAndReadingGoesOn)
         messages.clear();
         InputProject("plane.kvx", controls, Recorder());
         ASSERT_EQ(messages.size(), 1u);
-        EXPECT_EQ(messages[0], Persist::kProjectCorrupted);
+        EXPECT_EQ(messages[0], std::string(Persist::kProjectCorrupted) + "\n\rrecord " + std::to_string(row.record));
         EXPECT_EQ(controls.calls.back(), "ShowMain LowerGraph=Temp") << "the records after it are read";
         if (row.absentCall) {
             for (const auto& c : controls.calls) EXPECT_EQ(c.find(row.absentCall), std::string::npos) << c;
@@ -209,18 +223,86 @@ TEST_F(PersistProjectTest, AFailingStepIsReportedAndReadingGoesOn)
     }
 }
 
-TEST_F(PersistProjectTest, AFileThatCannotBeOpenedStillShowsTheWindowAgain)
+// Too little of the file can be read for it to be a project: nothing of it is applied, no
+// control is set, the window is not even hidden, and one message says so.
+TEST_F(PersistProjectTest, AFileThatIsNoProjectChangesNothing)
 {
-    const CalcState before = State;
+    const struct {
+        const char* name;
+        std::function<void()> make;
+        const char* records;
+    } rows[] = {
+        {"missing", [] {}, "records 1 to 51"},
+        {"a folder", [] { fs::create_directory("plane.kvx"); }, "records 1 to 51"},
+        {"two lines of garbage", [] { WriteLines("plane.kvx", {"garbage", "\"generic\""}); },
+         "records 1, 3 to 51"},
+        {"a project cut after 14 records",
+         [&] {
+             auto l = ReadLines("full.kvx");
+             l.resize(14);
+             WriteLines("plane.kvx", l);
+         },
+         "records 15 to 51"},
+        {"25 records that can be read",
+         [&] {
+             auto l = ReadLines("full.kvx");
+             for (int i = 25; i < 51; ++i) l[i] = "\"x\"";  // records 26 to 51 hold no text
+             WriteLines("plane.kvx", l);
+         },
+         "records 26 to 51"},
+    };
+    const CalcState saved = SaveDistinct("full.kvx");
+    (void)saved;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::error_code ec;
+        fs::remove_all("plane.kvx", ec);
+        row.make();
+        StartUpState();
+        State.PropMode = "generic";  // the old mode: a project-mode step would run with it
+        const CalcState before = State;
+        RecordingControls controls;
+        messages.clear();
+        const Persist::ReadReport report = InputProject("plane.kvx", controls, Recorder());
+        EXPECT_FALSE(report.applied);
+        const std::vector<std::string> expected = {std::string(Persist::kProjectCorrupted) + "\n\r" + row.records +
+                                                   "\n\rIt was not opened: nothing has changed."};
+        EXPECT_EQ(messages, expected);
+        EXPECT_TRUE(controls.calls.empty()) << Joined(controls.calls);
+        for (int i = 1; i <= 53; ++i) EXPECT_EQ(TargetOf(i, State), TargetOf(i, before)) << "record " << i;
+        EXPECT_TRUE(State.CurProp == before.CurProp);
+        EXPECT_EQ(State.AirD, before.AirD);
+    }
+}
+
+TEST_F(PersistProjectTest, HalfOfItsRecordsReadableIsStillAProject)
+{
+    SaveDistinct("full.kvx");
+    auto l = ReadLines("full.kvx");
+    l.resize(51);
+    for (int i = 26; i < 51; ++i) l[i] = "\"x\"";  // records 27 to 51 fail: 26 of 51 can be read
+    WriteLines("plane.kvx", l);
     RecordingControls controls;
-    InputProject("missing.kvx", controls, Recorder());
-    // The opening and each of the 51 reading steps fail.
-    EXPECT_EQ(Count(Persist::kProjectCorrupted), 52);
-    EXPECT_EQ(messages.size(), 52u);
+    const Persist::ReadReport report = InputProject("plane.kvx", controls, Recorder());
+    EXPECT_TRUE(report.applied);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], std::string(Persist::kProjectCorrupted) + "\n\rrecords 27 to 51");
     ASSERT_FALSE(controls.calls.empty());
     EXPECT_EQ(controls.calls.front(), "HideMain");
-    EXPECT_EQ(controls.calls.back(), "ShowMain LowerGraph=PowerIO");
-    for (int i = 3; i <= 51; ++i) EXPECT_EQ(TargetOf(i, State), TargetOf(i, before)) << "record " << i;
+    EXPECT_EQ(State.Motors[0].MotName, "#21 modified") << "record 19 applied";
+}
+
+// Read after the motor selection, which turns a motor-on time of 0 into half a minute, a
+// project's 0 would stay and leave the heated point on the cold one.
+TEST_F(PersistProjectTest, AMotorOnTimeOfZeroBecomesWhatItsEntryMakesOfZero)
+{
+    SaveDistinct("plane.kvx");
+    ReplaceLine("plane.kvx", 49, "0");
+    RecordingControls controls;
+    InputProject("plane.kvx", controls, Recorder());
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(State.TimeMotOn, static_cast<float>(MotoComp::kZeroMotorOnTime));
+    EXPECT_EQ(State.TimeMotOn, 0.01f);
 }
 
 TEST_F(PersistProjectTest, ANameWithoutExtensionIsUsedAsTyped)

@@ -90,17 +90,16 @@ TEST_F(PersistRobustnessTest, MangledSettingsFiles)
         StartUpState();
         const CalcState before = State;
         messages.clear();
-        Persist::InputIni(Recorder());
+        const Persist::ReadReport report = Persist::InputIni(Recorder());
         const CalcState after = State;
         const auto seen = messages;
 
         const auto bad = UnsoundValues(after);
         ASSERT_TRUE(bad.empty()) << bad.front();
-        reported += static_cast<int>(seen.size());
 
         // What each line does alone, in a sound file from the same state as before.
         const std::vector<std::string> mangledLines = ReadLines("Velmora.ini");
-        int expectedCorrupted = 0;
+        std::vector<int> expectedFailed;
         for (int i = 2; i <= 53; ++i) {
             const bool present = static_cast<std::size_t>(i) <= mangledLines.size();
             const std::string line = present ? mangledLines[i - 1] : std::string("\n(none)");
@@ -114,22 +113,33 @@ TEST_F(PersistRobustnessTest, MangledSettingsFiles)
                     probe.resize(static_cast<std::size_t>(i - 1));
                 WriteLines("Velmora.ini", probe);
                 State = before;
-                messages.clear();
-                Persist::InputIni(Recorder());
-                const bool failed = Count(Persist::kIniCorrupted) > 0;
+                const auto probed = Persist::InputIni(nullptr);
+                const bool failed =
+                    std::find(probed.failed.begin(), probed.failed.end(), i) != probed.failed.end();
                 known = alone.emplace(key, std::make_pair(failed, TargetOf(i, State))).first;
             }
-            expectedCorrupted += known->second.first;
+            if (known->second.first) expectedFailed.push_back(i);
             ASSERT_EQ(TargetOf(i, after), known->second.second) << "record " << i;
         }
-        // Record 1 and the file as a whole: only the title line can bring the new-release
-        // message, only a failed title an extra corrupted one.
-        const int corrupted = static_cast<int>(std::count(seen.begin(), seen.end(), Persist::kIniCorrupted));
-        const int titleBad = corrupted - expectedCorrupted;
-        EXPECT_TRUE(titleBad == 0 || titleBad == 1) << corrupted << " vs " << expectedCorrupted;
-        const int newRelease = static_cast<int>(std::count(seen.begin(), seen.end(), Persist::kNewRelease));
-        EXPECT_EQ(newRelease, mangledLines.empty() || mangledLines[0] != sound[0] ? 1 : 0);
-        EXPECT_EQ(seen.size(), static_cast<std::size_t>(corrupted + newRelease));
+        // Record 1, the title, fails only where its line is no text.
+        std::vector<int> failed = report.failed;
+        std::string title;
+        const bool titleRead = !mangledLines.empty() && Persist::DecodeText(mangledLines[0], title);
+        if (!failed.empty() && failed.front() == 1) {
+            EXPECT_FALSE(titleRead);
+            failed.erase(failed.begin());
+        }
+        EXPECT_EQ(failed, expectedFailed);
+
+        // One box for the file, after the new-release one when the title is another's.
+        const bool otherRelease = mangledLines.empty() || mangledLines[0] != sound[0];
+        EXPECT_EQ(report.otherRelease, otherRelease);
+        std::vector<std::string> expectedMessages;
+        if (otherRelease) expectedMessages.push_back(Persist::kNewRelease);
+        if (!report.failed.empty())
+            expectedMessages.push_back(Persist::FailureMessage(Persist::kIniCorrupted, report.failed));
+        EXPECT_EQ(seen, expectedMessages);
+        reported += static_cast<int>(report.failed.size());
     }
     EXPECT_GT(reported, 1500) << "the mangling should damage most files";
 }
@@ -185,9 +195,10 @@ TEST_F(PersistRobustnessTest, MangledProjectFiles)
     FillDistinctState();
     ASSERT_TRUE(Persist::WriteProject("plane.kvx", {5, 4, 1}).ok);
     const auto sound = ReadLines("plane.kvx");
-    ASSERT_EQ(sound.size(), 51u);
+    ASSERT_EQ(sound.size(), 56u);  // 51 records and the typed generic propeller
 
     Mangler mangler(77u);
+    int applied = 0;
     for (int trial = 0; trial < 2000; ++trial) {
         SCOPED_TRACE("trial " + std::to_string(trial));
         const bool folder = mangler.Below(50) == 0;
@@ -198,21 +209,37 @@ TEST_F(PersistRobustnessTest, MangledProjectFiles)
         else
             WriteAll("plane.kvx", mangler.Mangle(sound));
         StartUpState();
+        const CalcState before = State;
         messages.clear();
         CountingControls controls;
-        Persist::InputProject("plane.kvx", controls, Recorder());
+        const Persist::ReadReport report = Persist::InputProject("plane.kvx", controls, Recorder());
 
         const auto bad = UnsoundValues(State);
         ASSERT_TRUE(bad.empty()) << bad.front();
-        EXPECT_EQ(controls.hides, 1);
-        EXPECT_EQ(controls.shows, 1);
-        EXPECT_TRUE(controls.shownLast);
-        EXPECT_EQ(Count(Persist::kProjectCorrupted), static_cast<int>(messages.size()));
-        EXPECT_LE(messages.size(), 52u);
-        if (folder) {
-            EXPECT_EQ(messages.size(), 52u);
+        if (report.applied) {
+            // Half of the records at least were read; the position may still be refused.
+            EXPECT_LE(std::count_if(report.failed.begin(), report.failed.end(), [](int r) { return r <= 51; }), 26);
+            EXPECT_EQ(controls.hides, 1);
+            EXPECT_EQ(controls.shows, 1);
+            EXPECT_TRUE(controls.shownLast);
+            EXPECT_EQ(messages.size(), report.failed.empty() ? 0u : 1u);
+        } else {
+            EXPECT_GE(report.failed.size(), 26u);
+            EXPECT_EQ(controls.hides + controls.shows + controls.other, 0) << "nothing set, nothing run";
+            EXPECT_EQ(messages.size(), 1u);
+            for (int i = 1; i <= 53; ++i) ASSERT_EQ(TargetOf(i, State), TargetOf(i, before)) << "record " << i;
         }
+        if (!messages.empty()) {
+            EXPECT_EQ(messages[0].rfind(Persist::kProjectCorrupted, 0), 0u) << messages[0];
+        }
+        if (folder) {
+            EXPECT_FALSE(report.applied);
+            EXPECT_EQ(report.failed.size(), 51u);
+        }
+        applied += report.applied;
     }
+    EXPECT_GT(applied, 200) << "some mangled files should still be projects";
+    EXPECT_LT(applied, 1800) << "and some not";
 }
 
 }  // namespace

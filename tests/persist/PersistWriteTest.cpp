@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "PersistFixture.h"
+#include "persist/KeyedRecords.h"
 
 namespace {
 
@@ -143,7 +144,9 @@ TEST_F(PersistWriteTest, ProjectFailuresCarryTheirReason)
     EXPECT_TRUE(messages.empty()) << "the project writer leaves telling the user to its caller";
 }
 
-TEST_F(PersistWriteTest, ProjectIsTheFirst51SettingsRecordsAndReplacesAnOldFileWhole)
+// A reader of the releases before reads 51 records and stops: what follows them is for
+// the readers that know it.
+TEST_F(PersistWriteTest, ProjectIsTheFirst51SettingsRecordsThenKeyedOnesAndReplacesAnOldFileWhole)
 {
     FillDistinctState();
     WriteAll("plane.kvx", std::string(5000, 'x'));
@@ -151,11 +154,48 @@ TEST_F(PersistWriteTest, ProjectIsTheFirst51SettingsRecordsAndReplacesAnOldFileW
     ASSERT_TRUE(WriteIni({7, 42, 0}, Recorder()).ok);
     auto project = ReadLines("plane.kvx");
     auto settings = ReadLines("Velmora.ini");
-    ASSERT_EQ(project.size(), 51u);
+    ASSERT_EQ(project.size(), 56u);
     ASSERT_EQ(settings.size(), 53u);
     project[1] = settings[1] = "";  // the dates may straddle midnight
     settings.resize(51);
-    EXPECT_EQ(project, settings);
+    EXPECT_EQ(std::vector<std::string>(project.begin(), project.begin() + 51), settings);
+    for (std::size_t i = 51; i < project.size(); ++i)
+        EXPECT_TRUE(Persist::SplitKeyed(project[i])) << project[i];
+}
+
+// A settings file kept elsewhere through a symbolic link: the file it points at gets the
+// settings, the link stays a link, and no temporary file is left on either side.
+TEST_F(PersistWriteTest, ALinkedSettingsFileIsWrittenThroughTheLink)
+{
+    fs::create_directories("dotfiles/zuzedad");
+    WriteAll("dotfiles/zuzedad/Velmora.ini", "old");
+    fs::create_symlink("dotfiles/zuzedad/Velmora.ini", "Velmora.ini");
+    fs::permissions("dotfiles/zuzedad/Velmora.ini", fs::perms::owner_read | fs::perms::owner_write);
+    FillDistinctState();
+    ASSERT_TRUE(WriteIni({7, 42, 0}, Recorder()).ok);
+    EXPECT_TRUE(fs::is_symlink("Velmora.ini"));
+    EXPECT_EQ(fs::read_symlink("Velmora.ini"), "dotfiles/zuzedad/Velmora.ini");
+    EXPECT_EQ(ReadLines("dotfiles/zuzedad/Velmora.ini").size(), 53u);
+    EXPECT_EQ(fs::status("dotfiles/zuzedad/Velmora.ini").permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(Entries().size(), 2u) << "the link and the folder only";
+    std::size_t inFolder = 0;
+    for (const auto& e : fs::directory_iterator("dotfiles/zuzedad")) inFolder += e.exists();
+    EXPECT_EQ(inFolder, 1u);
+
+    // A link to a link, absolute, to a file not yet written.
+    fs::remove("Velmora.ini");
+    fs::create_symlink(folder_ / "dotfiles/zuzedad/second.ini", "Velmora.ini");
+    fs::create_symlink("third.ini", "dotfiles/zuzedad/second.ini");
+    ASSERT_TRUE(WriteIni({7, 42, 0}, Recorder()).ok);
+    EXPECT_TRUE(fs::is_symlink("Velmora.ini"));
+    EXPECT_TRUE(fs::is_symlink("dotfiles/zuzedad/second.ini"));
+    EXPECT_EQ(ReadLines("dotfiles/zuzedad/third.ini").size(), 53u);
+
+    StartUpState();
+    Persist::InputIni(Recorder());
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(State.PdimUnit, "cm") << "read back through the links";
 }
 
 TEST_F(PersistWriteTest, ReplacingKeepsThePermissionsOfTheOldFile)

@@ -319,17 +319,34 @@ TEST_F(MainWindowTest, MorePerformancesLeavesTheStateAlone)
 
 namespace {
 
-TEST_F(MainWindowTest, LowerGraphFromTheSettingsKeepsTheButton)
+TEST_F(MainWindowTest, TheLowerCurveOptionShowsTheGraphDrawn)
 {
-    // State: the settings file says "Temp". Action: start-up. Expected: the temperature
-    // graph is drawn while the design-time button "Power In, Power Out" stays selected.
-    window->inputIni = [] { State.LowerGraph = "Temp"; };
-    Load();
-    EXPECT_TRUE(Find<QRadioButton>("LowerOption0")->isChecked());
-    EXPECT_EQ(Find<QWidget>("Wpict")->toolTip(), "Temperatures : copper (red) / ambient (green)");
-    EXPECT_EQ(Graphs::Plots.LowerPlot.YAxis.MaxVal, 150);
+    // State: the settings file says "Temp" or "rpm". Action: start-up. Expected: that graph
+    // is drawn and its option is the one selected.
+    const struct {
+        const char* graph;
+        const char* option;
+        const char* tip;
+    } rows[] = {
+        {"Temp", "LowerOption2", "Temperatures : copper (red) / ambient (green)"},
+        {"rpm", "LowerOption1", "Propeller speed rpm (red)"},
+        {"PowerIO", "LowerOption0", "Green curve : Power In, Red : Power Out"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.graph);
+        window = std::make_unique<ZarurEvori>();
+        window->writeIni = [] {};
+        const std::string graph = row.graph;
+        window->inputIni = [graph] { State.LowerGraph = graph; };
+        Load();
+        EXPECT_TRUE(Find<QRadioButton>(row.option)->isChecked());
+        EXPECT_EQ(Find<QWidget>("Wpict")->toolTip(), row.tip);
+    }
 
-    // Clicking the selected "Power In, Power Out" brings the power graph back.
+    // The options still choose the graph.
+    Find<QRadioButton>("LowerOption2")->click();
+    EXPECT_EQ(State.LowerGraph, "Temp");
+    EXPECT_EQ(Graphs::Plots.LowerPlot.YAxis.MaxVal, 150);
     Find<QRadioButton>("LowerOption0")->click();
     EXPECT_EQ(State.LowerGraph, "PowerIO");
     EXPECT_EQ(Find<QWidget>("Wpict")->toolTip(), "Green curve : Power In, Red : Power Out");

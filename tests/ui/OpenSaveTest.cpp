@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -14,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "model/Recalc.h"
+#include "catalog/PropList.h"
 #include "model/CalcState.h"
 #include "model/Model.h"
 #include "persist/DataFiles.h"
@@ -81,6 +84,9 @@ protected:
         State.Vbat = 11.1;
         State.PropScrollMin = 1;
         State.PropScrollMax = 20;
+        MotoComp::FillPropLib(State);
+        State.PropBrandFilter = "All";
+        MotoComp::FilterPropList(State);
 
         Dialogs::ForgetLastFolder();
         previousMessage_ = Dialogs::SetMessageFunction(
@@ -158,9 +164,10 @@ TEST_F(OpenSaveTest, LoadingAsksTheDialogAndShowsTheAnswer)
         EXPECT_EQ(Caption("FileCmd"), row.command);
         EXPECT_EQ(Caption("CancelCmd"), "Cancel");
         ASSERT_EQ(requests.size(), 1u);
-        EXPECT_EQ(requests[0].title.toStdString(), "Save") << "the title is Save in both modes";
+        EXPECT_EQ(requests[0].title.toStdString(), row.command) << "titled as the window's command";
         EXPECT_EQ(requests[0].filter.toStdString(), "all (*.kvx)");
         EXPECT_EQ(requests[0].saving, row.saving);
+        EXPECT_EQ(requests[0].defaultSuffix.toStdString(), "kvx");
         EXPECT_EQ(PathText(), answer.toStdString());
         EXPECT_FALSE(window->isModal());
         Press("CancelCmd");
@@ -168,36 +175,105 @@ TEST_F(OpenSaveTest, LoadingAsksTheDialogAndShowsTheAnswer)
     }
 }
 
-TEST_F(OpenSaveTest, DialogOpensInTheDocumentsFolderThenInTheLastFolderUsed)
+// The dialog opens in an existing folder: one it cannot enter would start it elsewhere
+// with the folder's name filled in as the file name.
+TEST_F(OpenSaveTest, DialogOpensInAnExistingFolder)
 {
-    QDir(Path("")).mkdir("projects");
-    answer = Path("projects/first.kvx");
-    Open(1);
-    Press("CancelCmd");
-    answer.clear();  // a cancelled dialog does not move the folder
-    Open(1);
-    Press("CancelCmd");
-    answer = Path("second.kvx");
-    Open(0);
-    Press("CancelCmd");
-    Open(0);
+    // State: a home folder without "Documents". Action: open the dialog four times, with
+    // "Documents" made, then a file chosen in "projects", which is then removed.
+    const QByteArray oldHome = qgetenv("HOME");
+    const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+    const QString home = Path("home");
+    QDir().mkpath(home + "/projects");
+    qputenv("HOME", QFile::encodeName(home));
+    qunsetenv("XDG_CONFIG_HOME");  // no user-dirs.dirs: the documents folder is ~/Documents
+    ASSERT_EQ(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), home + "/Documents");
 
+    Open(1);  // no Documents yet
+    Press("CancelCmd");
+    QDir().mkpath(home + "/Documents");
+    answer = home + "/projects/first.kvx";
+    Open(1);
+    Press("CancelCmd");
+    answer.clear();
+    Open(0);  // a cancelled dialog does not move the folder
+    Press("CancelCmd");
+    QDir(home + "/projects").removeRecursively();
+    Open(0);
+    Press("CancelCmd");
+
+    qputenv("HOME", oldHome);
+    if (!oldConfig.isNull()) qputenv("XDG_CONFIG_HOME", oldConfig);
+    // Expected: home, Documents, the last folder used, Documents again.
     ASSERT_EQ(requests.size(), 4u);
-    EXPECT_EQ(requests[0].folder, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
-    EXPECT_EQ(requests[1].folder, Path("projects"));
-    EXPECT_EQ(requests[2].folder, Path("projects"));
-    EXPECT_EQ(requests[3].folder, QDir(Path("")).absolutePath());
+    const std::vector<QString> expected = {home, home + "/Documents", home + "/projects", home + "/Documents"};
+    for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(requests[i].folder.toStdString(), expected[i].toStdString()) << i;
+}
+
+// The system's own dialog, as the user sees it: titled after the command, in an existing
+// folder, no name filled in.
+TEST_F(OpenSaveTest, TheSystemDialogOpensEmptyInAnExistingFolder)
+{
+    const QByteArray oldHome = qgetenv("HOME");
+    const QString home = Path("bare-home");  // no Documents in it
+    QDir().mkpath(home);
+    qputenv("HOME", QFile::encodeName(home));
+    Dialogs::SetFileDialogFunction(nullptr);
+    for (int mode : {0, 1}) {
+        SCOPED_TRACE(mode == 1 ? "saving" : "opening");
+        std::string title, folder, name;
+        bool seen = false;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog) return;
+            seen = true;
+            title = dialog->windowTitle().toStdString();
+            folder = dialog->directory().absolutePath().toStdString();
+            if (auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit")) name = edit->text().toStdString();
+            dialog->reject();
+        });
+        Open(mode);
+        ASSERT_TRUE(seen);
+        EXPECT_EQ(title, mode == 1 ? "Save" : "Open");
+        EXPECT_EQ(folder, home.toStdString());
+        EXPECT_EQ(name, "");
+        Press("CancelCmd");
+    }
+    qputenv("HOME", oldHome);
+}
+
+// A bare name gets ".kvx", so that the open dialog's filter lists it; a name with an
+// extension of its own keeps it; opening takes a name as typed.
+TEST_F(OpenSaveTest, ANameSavedWithoutExtensionGetsTheProjectOne)
+{
+    const struct {
+        int mode;
+        const char* typed;
+        const char* used;
+    } rows[] = {
+        {1, "plane", "plane.kvx"},
+        {1, "glider.v2", "glider.v2"},
+        {1, "motor.kvx", "motor.kvx"},
+        {0, "old-project", "old-project"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.typed);
+        answer = Path(row.typed);
+        Open(row.mode);
+        EXPECT_EQ(PathText(), Path(row.used).toStdString());
+        Press("CancelCmd");
+    }
 }
 
 TEST_F(OpenSaveTest, SavingWritesTheProjectAndClosesTheWindow)
 {
-    answer = Path("plane");  // typed without extension: used as typed
+    answer = Path("plane");
     Open(1);
     Press("FileCmd");
     EXPECT_TRUE(window.isNull());
-    ASSERT_TRUE(Exists(Path("plane")));
-    EXPECT_FALSE(Exists(Path("plane.kvx")));
-    QFile file(Path("plane"));
+    ASSERT_TRUE(Exists(Path("plane.kvx")));
+    EXPECT_FALSE(Exists(Path("plane")));
+    QFile file(Path("plane.kvx"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = file.readAll().split('\n');
     ASSERT_EQ(lines.size(), 52);  // 51 records, each ended by CR LF
@@ -250,7 +326,7 @@ TEST_F(OpenSaveTest, OpeningReadsTheProjectAndReturnsToTheMainWindowLast)
     EXPECT_TRUE(messages.empty());
 }
 
-TEST_F(OpenSaveTest, OpeningADamagedProjectReportsEachFailingStep)
+TEST_F(OpenSaveTest, OpeningAFileThatIsNoProjectChangesNothing)
 {
     QFile file(Path("bad.kvx"));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -259,10 +335,13 @@ TEST_F(OpenSaveTest, OpeningADamagedProjectReportsEachFailingStep)
     answer = Path("bad.kvx");
     Open(0);
     Press("FileCmd");
-    // Record 3 does not fit, records 4 to 51 are missing.
-    EXPECT_EQ(messages.size(), 49u);
-    for (const auto& m : messages) EXPECT_EQ(m, Persist::kProjectCorrupted);
-    EXPECT_EQ(main.calls.back(), "ShowMain");
+    // Record 3 does not fit, records 4 to 51 are missing: one message, the main window
+    // neither hidden nor set.
+    const std::vector<std::string> expected = {std::string(Persist::kProjectCorrupted) +
+                                               "\n\rrecords 3 to 51\n\rIt was not opened: nothing has changed."};
+    EXPECT_EQ(messages, expected);
+    EXPECT_TRUE(main.calls.empty());
+    EXPECT_TRUE(window.isNull());
 }
 
 }  // namespace

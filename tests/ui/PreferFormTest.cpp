@@ -342,7 +342,7 @@ TEST_F(PreferFormTest, TemperatureAndAltitudeEntriesStoreInternalUnitsWithinThei
     }
 }
 
-TEST_F(PreferFormTest, AltitudeEntryRecomputesTheDensityWithTheAirTemperature)
+TEST_F(PreferFormTest, AltitudeAndTemperatureEntriesRecomputeTheDensity)
 {
     State.Tamb = 15;
     Open();
@@ -351,10 +351,12 @@ TEST_F(PreferFormTest, AltitudeEntryRecomputesTheDensityWithTheAirTemperature)
     EXPECT_NEAR(State.AirD, 1.3245 * std::pow(10.0, -1000.0 / 18000.0) * 273.0 / 288.0, 1e-12);
     EXPECT_EQ(Text("AirDText"), "1.1048");
 
-    // The temperature entry alone leaves the density as it was.
+    // The temperature entry recomputes it too, with the altitude stored.
     Type("TambText", "30", How::Enter);
     EXPECT_EQ(State.Tamb, 30);
-    EXPECT_NEAR(State.AirD, 1.104757, 1e-6);
+    EXPECT_DOUBLE_EQ(State.AirD, MotoComp::AirDensityAt(1000, 30));
+    EXPECT_NEAR(State.AirD, 1.3245 * std::pow(10.0, -1000.0 / 18000.0) * 273.0 / 303.0, 1e-12);
+    EXPECT_EQ(Text("AirDText"), "1.0501");
 }
 
 struct RatioRow {
@@ -434,8 +436,8 @@ TEST_F(PreferFormTest, ClosingByTheMenuAppliesRatioThenAltitudeThenTemperature)
     EXPECT_EQ(State.DovP, 2.0);
     EXPECT_EQ(State.Z, 1000);
     EXPECT_EQ(State.Tamb, 15);
-    // The altitude came before the temperature: its density is that of the old 20 degC.
-    EXPECT_DOUBLE_EQ(State.AirD, MotoComp::AirDensityAt(1000, 20));
+    // The altitude came before the temperature, and the density follows both.
+    EXPECT_DOUBLE_EQ(State.AirD, MotoComp::AirDensityAt(1000, 15));
     EXPECT_EQ(poptimumSet, 1);
     EXPECT_EQ(form->result(), QDialog::Accepted);
 

@@ -1,6 +1,7 @@
 #include "ui/common/Dialogs.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -33,7 +34,8 @@ QString SystemFileDialog(const FileRequest& request)
     QFileDialog dialog(QApplication::activeWindow(), request.title, request.folder, request.filter);
     dialog.setAcceptMode(request.saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(request.saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    dialog.setDefaultSuffix(QString());
+    if (request.saving)
+        dialog.setDefaultSuffix(request.defaultSuffix);  // so that the overwrite question names the real file
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     return dialog.selectedFiles().constFirst();
 }
@@ -48,6 +50,18 @@ QString& LastFolder()
 {
     static QString folder;
     return folder;
+}
+
+// A folder the dialog cannot enter would start it in another one with the folder's name
+// filled in as the file name ("Documents" in the home folder).
+QString StartFolder()
+{
+    for (const QString& folder : {LastFolder(), QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+                                  QDir::homePath()}) {
+        if (!folder.isEmpty() && QFileInfo(folder).isDir())
+            return folder;
+    }
+    return QDir::currentPath();
 }
 }  // namespace
 
@@ -67,16 +81,17 @@ MessageFn SetMessageFunction(MessageFn fn)
 
 bool MessageBoxOpen() { return g_openBoxes > 0; }
 
-QString AskFileName(const QString& title, const QString& filter, bool saving)
+QString AskFileName(const QString& title, const QString& filter, bool saving, const QString& defaultSuffix)
 {
     FileRequest request;
     request.title = title;
     request.filter = filter;
     request.saving = saving;
-    request.folder = LastFolder().isEmpty()
-                         ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
-                         : LastFolder();
-    const QString chosen = CurrentFileDialog()(request);
+    request.folder = StartFolder();
+    request.defaultSuffix = defaultSuffix;
+    QString chosen = CurrentFileDialog()(request);
+    if (saving && !defaultSuffix.isEmpty() && !chosen.isEmpty() && QFileInfo(chosen).suffix().isEmpty())
+        chosen += "." + defaultSuffix;
     if (!chosen.isEmpty()) LastFolder() = QFileInfo(chosen).absolutePath();
     return chosen;
 }

@@ -25,16 +25,18 @@ bool MessageBoxOpen();
 struct FileRequest {
     QString title;
     QString filter;  // Qt's syntax: "description (*.ext)"
-    QString folder;  // where the dialog opens
+    QString folder;  // where the dialog opens: an existing folder, with no name filled in
     bool saving = true;  // saving confirms before overwriting; opening wants an existing file
+    QString defaultSuffix;  // saving: added to a name typed without an extension
 };
 // Returns the chosen path, or an empty text when the dialog was cancelled.
 using FileDialogFn = std::function<QString(const FileRequest& request)>;
 
 // Asks for a file name through the current file dialog function. The dialog opens in the
-// user's documents folder the first time and afterwards in the folder of the last name
-// chosen; no extension is added to a name typed without one.
-QString AskFileName(const QString& title, const QString& filter, bool saving);
+// folder of the last name chosen, or else the user's documents folder, or else the home
+// folder, whichever exists first. When saving, a name without an extension gets
+// defaultSuffix (when given), so that the dialog's filter lists it later.
+QString AskFileName(const QString& title, const QString& filter, bool saving, const QString& defaultSuffix = {});
 // Replaces the file dialog function (tests); returns the previous one.
 FileDialogFn SetFileDialogFunction(FileDialogFn fn);
 // Back to the documents folder for the next dialog, as at the start of a run.

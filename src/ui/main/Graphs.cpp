@@ -194,14 +194,20 @@ void Graph_rpm_I(Surface& Wpict)
     LowerCurve(Wpict, kRed, [&](int i, double) { return s.SweepPrpm[i] / 1000; }, kNoStop);
 }
 
+namespace {
+const char* const kLowerGraphs[3] = {"PowerIO", "rpm", "Temp"};  // by option index
+}  // namespace
+
+int LowerOptionIndex(const std::string& graph)
+{
+    for (int i = 0; i < 3; ++i)
+        if (graph == kLowerGraphs[i]) return i;
+    return -1;
+}
+
 void LowerOption_Click(int index, Surface& Wpict, const std::function<void()>& UpDateProp)
 {
-    switch (index) {
-    case 0: State.LowerGraph = "PowerIO"; break;
-    case 1: State.LowerGraph = "rpm"; break;
-    case 2: State.LowerGraph = "Temp"; break;
-    default: break;
-    }
+    if (index >= 0 && index < 3) State.LowerGraph = kLowerGraphs[index];
     Graph_Lower(Wpict);
     if (UpDateProp) UpDateProp();
 }

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "plot/PlotDesc.h"
 #include "plot/Surface.h"
@@ -58,6 +59,8 @@ void Graph_rpm_I(Surface& Wpict);
 // Option 0 power, 1 speed, 2 temperature; then the lower graph and UpDateProp, which
 // places the markers again.
 void LowerOption_Click(int index, Surface& Wpict, const std::function<void()>& UpDateProp);
+// The option of a LowerGraph value; -1 for a value no option stands for.
+int LowerOptionIndex(const std::string& graph);
 
 // Centres a 120-twip marker on the data point (x, y) of the graph desc.
 void PlaceMarkers(Shape& shape, const PlotDesc& desc, double x, double y);

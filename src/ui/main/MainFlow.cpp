@@ -71,6 +71,10 @@ void ZarurEvori::Form_Load()
     s.Motors[0] = s.Motors[s.DefaultMotor];
     s.Motors[0].MotName = "Custom";
     s.CurMotor = s.Motors[s.DefaultMotor];
+    // No voltage remembered (a first start, or a settings record that failed): "To keep V"
+    // would keep none at all, so start where "Auto" would, at the motor's no-load voltage.
+    if (s.Vbat < 1)
+        s.Vbat = static_cast<double>(s.Motors[s.DefaultMotor].Vo);
 
     {
         // The option buttons show the remembered propeller kind; nothing runs yet.
@@ -242,6 +246,21 @@ void ZarurEvori::Graph_Eta_I()
 void ZarurEvori::Graph_Lower()
 {
     Graphs::Graph_Lower(*Wpict);
+    ShowLowerOption();
+}
+
+void ZarurEvori::ShowLowerOption()
+{
+    // Checking a button runs nothing: the options answer clicks only.
+    const int index = Graphs::LowerOptionIndex(State.LowerGraph);
+    if (index >= 0)
+        LowerOption[index]->setChecked(true);
+}
+
+void ZarurEvori::KeepNoSettings()
+{
+    inputIni = nullptr;
+    writeIni = nullptr;
 }
 
 void ZarurEvori::LowerOption_Click(int index)

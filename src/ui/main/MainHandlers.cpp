@@ -102,6 +102,22 @@ void ZarurEvori::PackCombo_Click() { MotoComp::PackCombo_Click(State, *this, Pac
 
 void ZarurEvori::ScrollPack_Change() { MotoComp::ScrollPack_Change(State, *this, ScrollPack->value()); }
 
+void ZarurEvori::SourceVoltageRead()
+{
+    // A project's voltage shows the count of cells it stands for, not the count chosen
+    // before it was opened; the voltage itself stays as the project has it.
+    CalcState& s = State;
+    if (s.PackType < 2 || s.PackType > 7 || s.CellV <= 0)
+        return;
+    const int n = MotoComp::CellsFor(s.Vbat, MotoComp::BatteryOf(s.PackType));
+    s.Ncell = static_cast<int16_t>(n);
+    {
+        const QSignalBlocker quiet(ScrollPack);  // the count follows the voltage, not the reverse
+        ScrollPack->setValue(n);
+    }
+    ShowCellCount(s.Ncell);
+}
+
 void ZarurEvori::ShowCells(bool visible)
 {
     PackNb->setVisible(visible);

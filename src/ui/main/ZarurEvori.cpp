@@ -561,8 +561,9 @@ void ZarurEvori::ConnectHandlers()
             if (on)
                 OptionProp_Click(i);
         });
-        // Every click counts, the selected button's too: after a settings file chose
-        // another graph, "Power In, Power Out" is still selected and must bring it back.
+        // Clicks, not toggles: the window checks the option of the graph it draws
+        // (ShowLowerOption) without running anything, and a click on the checked one
+        // draws its graph again.
         connect(LowerOption[i], &QRadioButton::clicked, this, [this, i] { LowerOption_Click(i); });
     }
     connect(Poptimum, &QRadioButton::toggled, this, [this](bool on) {

@@ -141,12 +141,15 @@ public:
     // file in the working folder unless replaced (tests).
     std::function<void()> writeIni;
     std::function<void()> inputIni;
+    // A run without a settings folder: the settings file is neither read nor written.
+    void KeepNoSettings();
 
     // What a project file reads into and sets on this window, in its order.
     Persist::ControlPlaces Places() const override;
     void HideMain() override;
     void ShowMain() override;
     void SetCustomMotorName(const std::string& name) override;
+    void SourceVoltageRead() override;
     void SelectMotor(int place) override;
     void SetPropScrollBounds(int minimum, int maximum) override;
     void SelectPropOption(int index) override;
@@ -173,6 +176,8 @@ private:
     void ApplyPropSize(bool diameter);
     void ApplyCoefficient(FieldEdit* field, float PropRecord::*member);
     void ApplyScrollRange(QScrollBar* bar, int min, int max);
+    // The lower-curve option of the graph LowerGraph draws.
+    void ShowLowerOption();
     void ShowPicture();
 
     // Menus

@@ -11,6 +11,7 @@
 #include "ui/windows/Desktop.h"
 
 const char* const OpenSave::kFilter = "all (*.kvx)";
+const char* const OpenSave::kSuffix = "kvx";
 
 namespace {
 
@@ -27,6 +28,7 @@ public:
     void HideMain() override { inner_.HideMain(); }
     void ShowMain() override { showPending = true; }
     void SetCustomMotorName(const std::string& name) override { inner_.SetCustomMotorName(name); }
+    void SourceVoltageRead() override { inner_.SourceVoltageRead(); }
     void SelectMotor(int place) override { inner_.SelectMotor(place); }
     void SetPropScrollBounds(int minimum, int maximum) override
     {
@@ -82,8 +84,7 @@ void OpenSave::Form_Load()
 
 void OpenSave::FileManager()
 {
-    // Both directions use the title "Save", as the program always has.
-    fileName_ = Dialogs::AskFileName("Save", kFilter, mode_ == 1);
+    fileName_ = Dialogs::AskFileName(mode_ == 1 ? "Save" : "Open", kFilter, mode_ == 1, kSuffix);
     PathText->setText(fileName_);
 }
 

@@ -17,6 +17,8 @@ class OpenSave : public QWidget {
 public:
     // The filter offered by the dialog, "all (*.kvx)|*.kvx" in Qt's syntax.
     static const char* const kFilter;
+    // The extension a project saved under a bare name gets.
+    static const char* const kSuffix;
 
     // Loads at once (caption of FileCmd, then FileManager); deletes itself when closed.
     // controls is the main window, which must outlive this window.

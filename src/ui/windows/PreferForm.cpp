@@ -297,6 +297,11 @@ void PreferForm::DisplayT()
 void PreferForm::DisplayZ()
 {
     FieldEdit::Write(ZText, Q(Units::Text(Units::Box::Altitude, State.ZUnit, State.Z).value_or("")));
+    DisplayAirD();
+}
+
+void PreferForm::DisplayAirD()
+{
     State.AirD = MotoComp::AirDensityAt(State.Z, State.Tamb);
     AirDText->setText(Q(Formats::FormatDot(State.AirD, "0.####")));
 }
@@ -352,6 +357,7 @@ void PreferForm::TambText_LostFocus()
 {
     State.Tamb = ReadField(TambText, State.TempUnit).value;
     DisplayT();
+    DisplayAirD();  // the density follows the temperature as it follows the altitude
 }
 
 void PreferForm::ZText_LostFocus()

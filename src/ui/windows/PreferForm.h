@@ -27,7 +27,10 @@ public:
     explicit PreferForm(PreferHooks hooks, QWidget* parent = nullptr);
 
     void DisplayT();
+    // Shows the altitude, then DisplayAirD.
     void DisplayZ();
+    // The air density of the stored altitude and temperature, computed and shown.
+    void DisplayAirD();
 
     // Handlers, named after their controls.
     void WarningOption_Click(int index);

@@ -6,9 +6,10 @@
 
 namespace SettingsFolder {
 
-// Creates the folder when missing and makes it the current directory. Returns the folder,
-// or an empty text when it cannot be created or entered; the current directory then stays
-// as it was and the program runs on without kept settings.
-QString Enter();
+// Creates folder when missing (by default the per-user configuration folder) and makes
+// it the current directory. When it cannot, it says so once through Dialogs::ShowMessage
+// and returns false: the current directory stays as it was, and the program must then run
+// without kept settings rather than read or write them wherever it was started from.
+bool Enter(const QString& folder = {});
 
 }  // namespace SettingsFolder
