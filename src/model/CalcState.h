@@ -98,6 +98,13 @@ struct CalcState {
     double N100WScrollMax = 0;
     int16_t PropOptionBusy = 0;
 
+    // Flow bookkeeping, never stored: how deep the running recalculation is nested, whether
+    // it solved the propeller level (the temperature is judged once, at its outermost end),
+    // and the motor place the ESC was last sized for.
+    int16_t FlowDepth = 0;
+    bool PropSolved = false;
+    int32_t EscSizedMotor = -1;
+
     // 6. Operating point of the last propeller solved
     double Prpm = 0;
     double Im = 0;

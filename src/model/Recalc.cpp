@@ -72,6 +72,39 @@ void StartState(CalcState& s)
     s.CurMotor = s.Motors[s.DefaultMotor];
 }
 
+// ---- The outermost recalculation -----------------------------------------------------
+
+namespace {
+
+// Every handler of the flow opens one of these. The propeller shown at the end of the
+// outermost one is the one the temperature is judged on: intermediate propellers (an old
+// place clamped into a new range, a mode being switched) are never warned about, and the
+// warning comes after the final figures are displayed.
+class Outermost {
+public:
+    Outermost(CalcState& s, FlowControls& c) : s_(s), c_(c) { ++s_.FlowDepth; }
+    ~Outermost()
+    {
+        if (--s_.FlowDepth != 0 || !s_.PropSolved)
+            return;
+        s_.PropSolved = false;
+        if (s_.Tmot > s_.TmotMax) {
+            // Larger library propellers would only be hotter: stop the scroll bar here.
+            c_.SetPropMaximum(c_.PropValue());
+            c_.ShowScan();
+            c_.TooHot();
+        }
+    }
+    Outermost(const Outermost&) = delete;
+    Outermost& operator=(const Outermost&) = delete;
+
+private:
+    CalcState& s_;
+    FlowControls& c_;
+};
+
+}  // namespace
+
 // ---- Source panel ----------------------------------------------------------------------
 
 namespace {
@@ -100,6 +133,7 @@ int CellsFor(double vbat, const BatteryType& b)
 
 void PackCombo_Click(CalcState& s, FlowControls& c, int place)
 {
+    const Outermost level(s, c);
     s.PackType = place;
     if (s.PackType < 2) {
         c.ShowCells(false);
@@ -121,6 +155,7 @@ void PackCombo_Click(CalcState& s, FlowControls& c, int place)
 
 void ScrollPack_Change(CalcState& s, FlowControls& c, int cells)
 {
+    const Outermost level(s, c);
     if (s.PackType < 2 || s.CellV <= 0)
         return;  // the range is being set up before a battery type is chosen
     s.Ncell = static_cast<int16_t>(cells);
@@ -144,8 +179,9 @@ void ChangeImaxESC(CalcState& s)
     RiESCFromImax(s);
 }
 
-void MotorCombo_Click(CalcState& s, FlowControls& c, int place)
+void MotorCombo_Click(CalcState& s, FlowControls& c, int place, MotorPick pick)
 {
+    const Outermost level(s, c);
     s.MotorIndex = place;
     s.CurMotor = s.Motors[s.MotorIndex];
     if (s.PackType == 1 && c.PackPlace() != 0)
@@ -155,7 +191,11 @@ void MotorCombo_Click(CalcState& s, FlowControls& c, int place)
         s.TimeMotOn = 0.5f;
     c.MotorChosen(place, s.CurMotor.MotGBratio > 1);
     s.DovP = s.DovPPref;
-    ChangeImaxESC(s);
+    // A return to the window with the same motor keeps the ESC the user may have typed.
+    if (pick == MotorPick::Chosen || place != s.EscSizedMotor) {
+        ChangeImaxESC(s);
+        s.EscSizedMotor = place;
+    }
     Change_Motor_Source(s, c);
 }
 
@@ -202,6 +242,7 @@ void PropPolicy(CalcState& s, FlowControls& c)
 
 void Change_Motor_Source(CalcState& s, FlowControls& c)
 {
+    const Outermost level(s, c);
     s.GBratioTot = s.GBratio * s.CurMotor.MotGBratio;
     s.Rtot = static_cast<double>(s.CurMotor.Rpp) + s.RiESC;
     const PeakEff pe = PeakEffTheory(s, s.Vbat, s.Rtot, s.IoV);
@@ -232,12 +273,14 @@ void DisplayGeneralMotor(CalcState& s, FlowControls& c)
     c.ShowGeneralMotor();
 }
 
-void TimeMotOnChanged(CalcState& s, FlowControls& c)
+void StoreCustomMotorEdit(CalcState& s)
 {
-    c.Graph_Eta_I();
-    c.Graph_Lower();
-    DisplayGeneralMotor(s, c);
-    UpDateProp(s, c);
+    if (s.MotorIndex != 0)
+        return;
+    MotorRecord& slot = s.Motors[0];
+    slot.We = s.CurMotor.We;
+    slot.Imax = s.CurMotor.Imax;
+    slot.Timax = s.CurMotor.Timax;
 }
 
 // ---- Level 3 ---------------------------------------------------------------------------
@@ -257,6 +300,7 @@ double EscVoltageShown(const CalcState& s) { return s.Vbat - (s.Iesc + s.Im) * s
 
 void UpDateProp(CalcState& s, FlowControls& c)
 {
+    const Outermost level(s, c);
     const double gearEff = s.GBeff * s.CurMotor.MotGBeff;
     s.TmpProp = s.CurProp;
     SolveOperatingPoint(s, 0);
@@ -266,12 +310,7 @@ void UpDateProp(CalcState& s, FlowControls& c)
 
     s.Peff = SolveOperatingPoint(s, s.TimeMotOn).efficiency;
     c.PlaceMarkers(coldIm, coldY, s.Im, 100 * gearEff * s.Peff, LowerMarkerY(s));
-
-    if (s.Tmot > s.TmotMax) {
-        // Larger library propellers would only be hotter: stop the scroll bar here.
-        c.SetPropMaximum(c.PropValue());
-        c.TooHot();
-    }
+    s.PropSolved = true;  // the temperature is judged at the end of the outermost level
     c.ShowScan();
     c.ShowRatio();
     DisplayProp(s, c);
@@ -294,6 +333,7 @@ void DisplayProp(CalcState& s, FlowControls& c)
 
 void OptionProp_Click(CalcState& s, FlowControls& c, int index)
 {
+    const Outermost level(s, c);
     s.PropOptionBusy = 1;
     if (index == 0) {
         s.PropMode = "generic";
@@ -318,6 +358,7 @@ void OptionProp_Click(CalcState& s, FlowControls& c, int index)
 
 void ScrollProp_Change(CalcState& s, FlowControls& c)
 {
+    const Outermost level(s, c);
     FilterPropList(s);
     SyncPeakOption(s, c);
     if (s.PropOptionBusy == 0) {
@@ -352,6 +393,7 @@ void SyncPeakOption(CalcState& s, FlowControls& c)
 
 void Poptimum_Click(CalcState& s, FlowControls& c)
 {
+    const Outermost level(s, c);
     if (s.PropMode == "library") {
         c.SetPropValue(s.LibraryBest);
     } else {
@@ -441,13 +483,13 @@ void RunConfiguration(CalcState& s, HeadlessControls& c)
     }
     c.propValue = std::clamp(c.propValue, c.propMin, c.propMax);
     c.motorPlace = s.MotorIndex;
-    MotorCombo_Click(s, c, s.MotorIndex);
     c.propLockPlace = s.PropLockIndex;
+    MotorCombo_Click(s, c, s.MotorIndex);
     if (c.packPlace != s.PackType) {
         c.packPlace = s.PackType;
         PackCombo_Click(s, c, s.PackType);
     }
-    MotorCombo_Click(s, c, c.motorPlace);
+    MotorCombo_Click(s, c, c.motorPlace, MotorPick::Return);
 }
 
 }  // namespace MotoComp

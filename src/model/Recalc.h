@@ -9,8 +9,10 @@
 //   level 2, Change_Motor_Source: GBratioTot, PeakEffTheory, the efficiency graph (which
 //            runs EfficiencySweep), the lower graph, DisplayGeneralMotor, the generic and
 //            library preselection, the propeller policy, SyncPeakOption, level 3, WriteIni;
-//   level 3, UpDateProp: CurProp solved cold and after TimeMotOn, the markers, the
-//            temperature test, ScanLabel, the rating, DisplayProp.
+//   level 3, UpDateProp: CurProp solved cold and after TimeMotOn, the markers, ScanLabel,
+//            the rating, DisplayProp.
+// The temperature test comes once, at the end of the outermost handler, for the propeller
+// shown then: above TmotMax the scroll bar stops at it and the warning is shown.
 //
 // Nesting. A program step that moves a control's value runs that control's handler at
 // once, inside the running step: setting the propeller scroll bar's range or value runs
@@ -89,8 +91,11 @@ public:
 
 // ---- The levels and their handlers ---------------------------------------------------
 
-// Level 1, on the place of MotorCombo.
-void MotorCombo_Click(CalcState& s, FlowControls& c, int place);
+// Level 1, on the place of MotorCombo: a motor chosen in the list (or by the program for
+// the user), or the return to the main window, which re-derives everything but keeps an
+// ESC the user typed for the same motor.
+enum class MotorPick { Chosen, Return };
+void MotorCombo_Click(CalcState& s, FlowControls& c, int place, MotorPick pick = MotorPick::Chosen);
 // The ESC rating above the motor's Imax, and the resistance that goes with it.
 void ChangeImaxESC(CalcState& s);
 // Level 2.
@@ -107,8 +112,9 @@ void ScrollPack_Change(CalcState& s, FlowControls& c, int cells);
 // then the widgets.
 void DisplayGeneralMotor(CalcState& s, FlowControls& c);
 void DisplayProp(CalcState& s, FlowControls& c);
-// A new motor-on time: the graphs, the motor display and level 3.
-void TimeMotOnChanged(CalcState& s, FlowControls& c);
+// The custom motor's weight, Imax and its time, edited in the main window, kept in the
+// custom slot as the other motor parameters are, so that a motor selection keeps them.
+void StoreCustomMotorEdit(CalcState& s);
 
 // Propeller selection.
 void OptionProp_Click(CalcState& s, FlowControls& c, int index);
@@ -185,8 +191,8 @@ private:
 };
 
 // A whole configuration without a window, as the main window's start-up leaves it: the
-// remembered propeller kind shown, the motor selection, the change mode and the source
-// type selected, then the first activation's motor selection. s must have been started
+// remembered propeller kind and change mode shown, the motor selection, the source type
+// selected, then the first activation's motor selection. s must have been started
 // (StartState) and hold the configuration's inputs; c is fresh.
 void RunConfiguration(CalcState& s, HeadlessControls& c);
 

@@ -90,11 +90,13 @@ void ZarurEvori::KvText_LostFocus()
 void ZarurEvori::ImaxText_LostFocus()
 {
     State.CurMotor.Imax = static_cast<float>(Read(ImaxText, RowOf("ImaxText")).value);
+    MotoComp::StoreCustomMotorEdit(State);
 }
 
 void ZarurEvori::TimaxText_LostFocus()
 {
     State.CurMotor.Timax = static_cast<float>(Read(TimaxText, RowOf("TimaxText")).value);
+    MotoComp::StoreCustomMotorEdit(State);
 }
 
 void ZarurEvori::WeText_LostFocus()
@@ -104,6 +106,7 @@ void ZarurEvori::WeText_LostFocus()
     if (!row)
         return;
     s.CurMotor.We = static_cast<float>(Read(WeText, *row, s.WeUnit).value);
+    MotoComp::StoreCustomMotorEdit(s);
     Change_Motor_Source();
 }
 
@@ -238,10 +241,8 @@ void ZarurEvori::K2text_LostFocus() { ApplyCoefficient(K2text, &PropRecord::K2);
 void ZarurEvori::TimeMotOnText_LostFocus()
 {
     State.TimeMotOn = static_cast<float>(Read(TimeMotOnText, RowOf("TimeMotOnText")).value);
-    Graph_Eta_I();
-    Graph_Lower();
-    DisplayGeneralMotor();
-    UpDateProp();
+    // Every heated point moves, so the propeller choice runs again.
+    Change_Motor_Source();
 }
 
 void ZarurEvori::ConnectFields()

@@ -89,16 +89,18 @@ void ZarurEvori::Form_Load()
             ScrollProp->setRange(0, 0);
     }
     loaded_ = true;
-    MotorCombo->setCurrentIndex(s.MotorIndex);
+    // The remembered change mode is in place before the first motor pick runs its policy.
     PropLock->setCurrentIndex(s.PropLockIndex);
+    MotorCombo->setCurrentIndex(s.MotorIndex);
     PackCombo->setCurrentIndex(s.PackType);
 }
 
 void ZarurEvori::Form_Activate()
 {
     // Every return to the main window is a full recalculation in the current units.
+    activated_ = true;
     if (MotorCombo->currentIndex() >= 0)
-        MotorCombo_Click();
+        MotorCombo_Click(MotoComp::MotorPick::Return);
 }
 
 void ZarurEvori::Change_Motor_Source() { MotoComp::Change_Motor_Source(State, *this); }
@@ -114,7 +116,8 @@ void ZarurEvori::PlaceMarkers(double coldIm, double coldY, double hotIm, double 
 
 void ZarurEvori::TooHot()
 {
-    if (State.WarningsOff == 0) {
+    // At start-up the first activation judges the temperature, once the window shows.
+    if (State.WarningsOff == 0 && activated_) {
         const std::string& nl = State.NewLine;
         Dialogs::ShowMessage(Q("Motor temperature seems too high, reduce :" + nl + "the propeller size" + nl +
                                "or the Time motor ON" + nl + "or the source voltage (or number of battery cells)"));

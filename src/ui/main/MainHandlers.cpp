@@ -55,7 +55,10 @@ void ZarurEvori::PropPolitics()
     FillList(PropLock, {"To keep #", "Auto"});
 }
 
-void ZarurEvori::MotorCombo_Click() { MotoComp::MotorCombo_Click(State, *this, MotorCombo->currentIndex()); }
+void ZarurEvori::MotorCombo_Click(MotoComp::MotorPick pick)
+{
+    MotoComp::MotorCombo_Click(State, *this, MotorCombo->currentIndex(), pick);
+}
 
 void ZarurEvori::MotorChosen(int place, bool geared)
 {

@@ -99,7 +99,7 @@ public:
     void WriteIni() override { if (writeIni) writeIni(); }
 
     // Handlers, named after their controls.
-    void MotorCombo_Click();
+    void MotorCombo_Click(MotoComp::MotorPick pick = MotoComp::MotorPick::Chosen);
     void PackCombo_Click();
     void ScrollPack_Change();
     void OptionProp_Click(int index);
@@ -301,4 +301,5 @@ private:
     bool loaded_ = false;
     bool otherWindowSeen_ = false;
     bool motorPickHandled_ = false;
+    bool activated_ = false;  // the first activation after start-up has begun
 };
