@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <string>
 
+#include "catalog/AdvanceCurve.h"
 #include "catalog/Records.h"
 
 // A value that holds either a number or the formatted text of a number (Vbat, GBratio,
@@ -114,6 +115,10 @@ struct CalcState {
     double Thrust = 0;    // gf
     double Peff = 0;
     double Torque = 0;    // mN.m
+    // Flight speed of the propeller load (m/s). 0, the bench, leaves every operation as it
+    // always was; above 0 the load follows AirCurve at the advance ratio (model/Airspeed.h).
+    double Airspeed = 0;
+    PropCurves::AdvanceCurve AirCurve;
 
     // 7. Peak-efficiency figures
     double I_etamax = 0;

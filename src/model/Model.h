@@ -45,6 +45,11 @@ PropLoadResult PropLoad(const CalcState& s, const PropRecord& p, double n);
 PropLoadResult PropLoad(const CalcState& s, double Kpower, double K2, double Ppitch, double Pdiam,
                         double n, double Nbl);
 
+// The same load in flight at the state's Airspeed: power and torque times the curve's
+// PowerRatio, thrust times its ThrustRatio, at J = Airspeed / (n / 60 * |Pdiam|). At
+// Airspeed 0 (or n <= 0) it is PropLoad itself. The solver's every load goes through here.
+PropLoadResult PropLoadInFlight(const CalcState& s, const PropRecord& p, double n);
+
 // Speed (rpm) at which the propeller absorbs 100 W in air of 1.2341 kg/m^3.
 double PropN100W(const CalcState& s, const PropRecord& prop);
 

@@ -32,6 +32,19 @@ PropLoadResult PropLoad(const CalcState& s, const PropRecord& p, double n)
     return PropLoad(s, p.Kpower, p.K2, p.Ppitch, p.Pdiam, n, p.Nbl);
 }
 
+PropLoadResult PropLoadInFlight(const CalcState& s, const PropRecord& p, double n)
+{
+    PropLoadResult r = PropLoad(s, p, n);
+    if (!(s.Airspeed > 0) || !(n > 0))
+        return r;
+    const double J = s.Airspeed / (n / 60.0 * std::fabs(static_cast<double>(p.Pdiam)));
+    const double powerRatio = s.AirCurve.PowerRatio(J);
+    r.power *= powerRatio;
+    r.torque *= powerRatio;
+    r.thrust *= s.AirCurve.ThrustRatio(J);
+    return r;
+}
+
 double PropN100W(const CalcState& s, const PropRecord& prop)
 {
     const double d = prop.Pdiam;

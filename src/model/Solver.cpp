@@ -96,7 +96,7 @@ MotorPoint SteadyHeatedMotor(CalcState& s, double I, double t)
 double CurrentForSpeed(CalcState& s, double n, double kt)
 {
     if (n > 0) {
-        const PropLoadResult load = PropLoad(s, s.TmpProp, n);
+        const PropLoadResult load = PropLoadInFlight(s, s.TmpProp, n);
         s.Pprop = load.power;
         s.Torque = load.torque;
         s.Thrust = load.thrust;
@@ -265,7 +265,7 @@ Solution Solve(CalcState& s, double t, bool diagnosed)
                 g_diagnosticSink(line);
             }
         }
-        const PropLoadResult load = PropLoad(s, p, n);
+        const PropLoadResult load = PropLoadInFlight(s, p, n);
         s.Pprop = load.power;
         s.Torque = load.torque;
         s.Thrust = load.thrust;

@@ -1,5 +1,5 @@
 // Takes the documentation's screenshots headless: the main window at the client sizes of
-// common screens, the propeller calculator, the guide and a help window.
+// common screens, the propeller calculator, the guide, a help window and the airspeed window.
 // Usage: zuzedad_screenshots OUTDIR   (run with QT_QPA_PLATFORM=offscreen; QT_SCALE_FACTOR=2
 // gives the high-resolution set)
 #include <QAction>
@@ -16,6 +16,7 @@
 
 #include "model/CalcState.h"
 #include "ui/main/ZarurEvori.h"
+#include "ui/windows/AirspeedWindow.h"
 #include "ui/windows/Desktop.h"
 #include "ui/windows/Guide.h"
 #include "ui/windows/Props.h"
@@ -87,6 +88,11 @@ int main(int argc, char** argv)
     Guide* guide = Guide::Open(&window);
     Save(guide, prefix + "guide-window.png");
     guide->close();
+    Settle();
+    AirspeedWindow* airspeed = AirspeedWindow::Open(&window);
+    airspeed->resize(1000, 760);
+    Save(airspeed, prefix + "airspeed-window.png");
+    airspeed->close();
     Settle();
     return 0;
 }

@@ -192,6 +192,7 @@ void ZarurEvori::DisplayProp() { MotoComp::DisplayProp(State, *this); }
 
 void ZarurEvori::ShowProp()
 {
+    emit recalculated();  // the end of every propeller-level recalculation
     const CalcState& s = State;
     const PropRecord& p = s.CurProp;
     for (QLabel* l : InchLabel)

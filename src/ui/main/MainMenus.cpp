@@ -10,6 +10,7 @@
 #include "catalog/PropList.h"
 #include "ui/main/ZarurEvori.h"
 #include "ui/windows/AboutFactory.h"
+#include "ui/windows/AirspeedWindow.h"
 #include "ui/windows/Dealers.h"
 #include "ui/windows/Guide.h"
 #include "ui/windows/MainHelp.h"
@@ -24,6 +25,9 @@ void ZarurEvori::ConnectMenus()
     };
 
     onTrigger("PropsMnu", [this] { Props::Open(this); });
+    onTrigger("AirspeedMnu", [this] { AirspeedWindow::Open(this); });
+    if (QPushButton* airspeed = findChild<QPushButton*>("AirspeedCmd"))
+        connect(airspeed, &QPushButton::clicked, this, [this] { AirspeedWindow::Open(this); });
 
     if (QPushButton* more = findChild<QPushButton*>("MechCmd")) {
         connect(more, &QPushButton::clicked, this, [this] {

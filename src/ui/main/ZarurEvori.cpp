@@ -179,6 +179,7 @@ void ZarurEvori::CreateMenus()
     PrefMnu->setObjectName("PrefMnu");
     PropsMnu = bar->addAction("&Propellers");
     PropsMnu->setObjectName("PropsMnu");
+    bar->addAction("&Airspeed")->setObjectName("AirspeedMnu");
     PrintPropList = bar->addAction("Prop&List");
     PrintPropList->setObjectName("PrintPropList");
     PrintPropList->setVisible(false);
@@ -456,6 +457,10 @@ void ZarurEvori::CreateUi()
         auto* buttons = new QHBoxLayout;
         buttons->addWidget(MorePerfsCmd);
         buttons->addWidget(PropSpeedCmd);
+        auto* airspeed = new QPushButton("Airspeed");
+        airspeed->setObjectName("AirspeedCmd");
+        airspeed->setToolTip("Thrust and current against flight speed");
+        buttons->addWidget(airspeed);
         g->addLayout(buttons, r, 0, 1, 3);
     }
     col2->addWidget(Frame2);

@@ -53,6 +53,7 @@ public:
     // What the secondary windows ask of this one.
     void GoToPeakEfficiency() override { SetPoptimum(true); }
     void SelectRenamedCustomMotor(const std::string& name) override;
+    QObject* Notifier() override { return this; }
 
     // Recalculation levels and displays.
     void Change_Motor_Source();
@@ -159,6 +160,10 @@ public:
     void PrefMnu_Click();
     void OpenMnu_Click();
     void SaveMnu_Click();
+
+signals:
+    // Emitted at the end of every propeller-level recalculation.
+    void recalculated();
 
 protected:
     void changeEvent(QEvent* event) override;

@@ -4,6 +4,8 @@
 
 #include <string>
 
+class QObject;
+
 class MainLink {
 public:
     virtual ~MainLink() = default;
@@ -12,6 +14,9 @@ public:
     // Shows the custom motor's new name at place 0 of the motor list and selects it, which
     // runs the motor selection with its full recalculation.
     virtual void SelectRenamedCustomMotor(const std::string& name) = 0;
+
+    // The object whose signal recalculated() ends every propeller-level recalculation.
+    virtual QObject* Notifier() { return nullptr; }
 
     // The main window while it exists, else null.
     static MainLink* Current();
