@@ -150,6 +150,24 @@ void Graph_Eta_I(Surface& EtaI_Pict)
     }
 }
 
+void Graph_KeptEta(Surface& EtaI_Pict, const MotoComp::SetupSnapshot* a)
+{
+    if (!a)
+        return;
+    constexpr Colour kFaint = RgbColour(160, 160, 160);
+    const PlotDesc& d = Plots.EtaPlot;
+    // Every third sample: dots far enough apart to read as a dotted line.
+    for (int i = std::max(a->sweepFirst, 0); i <= std::min(a->sweepEnd, kSweepLast); i += 3) {
+        const double I = a->imaxGraph * i / kSweepLast;
+        const double eta = a->sweepEta[static_cast<size_t>(i)];
+        if (I > d.XAxis.MaxVal || !(eta > 0))
+            continue;
+        Point16 p;
+        Plot2D::MapPoint(I, 100 * eta, p, d);
+        EtaI_Pict.PSet(p.x, p.y, kFaint);
+    }
+}
+
 void Graph_Lower(Surface& Wpict)
 {
     const std::string& g = State.LowerGraph;

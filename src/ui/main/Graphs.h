@@ -10,6 +10,7 @@
 #include <functional>
 #include <string>
 
+#include "model/Snapshot.h"
 #include "plot/PlotDesc.h"
 #include "plot/Surface.h"
 
@@ -48,6 +49,10 @@ Colour BriefRunColour();
 
 // The efficiency graph, with the efficiency sweep it draws from.
 void Graph_Eta_I(Surface& EtaI_Pict);
+
+// A kept setup's heated efficiency curve, faint and dotted, over the efficiency graph
+// drawn last; a null a draws nothing.
+void Graph_KeptEta(Surface& EtaI_Pict, const MotoComp::SetupSnapshot* a);
 
 // The lower graph chosen by LowerGraph ("PowerIO", "Temp", "rpm"); any other value
 // leaves the picture as it is.

@@ -19,6 +19,7 @@
 #include "ui/common/PictureSurface.h"
 #include "ui/main/ZarurEvori.h"
 #include "ui/common/Dialogs.h"
+#include "ui/windows/KeptSetup.h"
 #include "ui/windows/Languages.h"
 
 using Formats::FormatDot;
@@ -240,11 +241,13 @@ void ZarurEvori::ShowProp()
     Show(TimeMotOnText, s.TimeMotOn, "##0.0#");
     TempLabel->setText(Q("Temp. (estim.)                           °" + s.TempUnit));
     Show(TempText, Units::Box::MotorTemp, s.TempUnit, s.Tmot);
+    emit recalculated();
 }
 
 void ZarurEvori::Graph_Eta_I()
 {
     Graphs::Graph_Eta_I(*EtaI_Pict);
+    Graphs::Graph_KeptEta(*EtaI_Pict, KeptSetup::Current());
 }
 
 void ZarurEvori::Graph_Lower()

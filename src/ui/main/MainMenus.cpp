@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QLocale>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 
 #include "catalog/PropList.h"
@@ -16,6 +17,9 @@
 #include "ui/windows/MainHelp.h"
 #include "ui/windows/MotorDim.h"
 #include "ui/windows/Props.h"
+#include "ui/windows/CompareWindow.h"
+#include "ui/windows/PropTableWindow.h"
+#include "ui/windows/SetupFinderWindow.h"
 
 void ZarurEvori::ConnectMenus()
 {
@@ -28,6 +32,20 @@ void ZarurEvori::ConnectMenus()
     onTrigger("AirspeedMnu", [this] { AirspeedWindow::Open(this); });
     if (QPushButton* airspeed = findChild<QPushButton*>("AirspeedCmd"))
         connect(airspeed, &QPushButton::clicked, this, [this] { AirspeedWindow::Open(this); });
+
+    // Choosing a setup: the propeller table, the finder and the A/B comparison.
+    QMenu* choose = menuBar()->addMenu("&Choose");
+    choose->setObjectName("ChooseMnu");
+    auto chooseEntry = [this, choose](const char* name, const char* text, auto open) {
+        QAction* entry = choose->addAction(text);
+        entry->setObjectName(name);
+        connect(entry, &QAction::triggered, this, [this, open] { open(this); });
+    };
+    chooseEntry("PropTableMnu", "Propeller &table", [](QWidget* w) { PropTableWindow::Open(w); });
+    chooseEntry("SetupFinderMnu", "Setup &finder", [](QWidget* w) { SetupFinderWindow::Open(w); });
+    chooseEntry("CompareMnu", "&Compare setups (A/B)", [](QWidget* w) { CompareWindow::Open(w); });
+    if (QPushButton* table = findChild<QPushButton*>("PropTableCmd"))
+        connect(table, &QPushButton::clicked, this, [this] { PropTableWindow::Open(this); });
 
     if (QPushButton* more = findChild<QPushButton*>("MechCmd")) {
         connect(more, &QPushButton::clicked, this, [this] {

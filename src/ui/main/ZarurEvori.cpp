@@ -461,6 +461,10 @@ void ZarurEvori::CreateUi()
         airspeed->setObjectName("AirspeedCmd");
         airspeed->setToolTip("Thrust and current against flight speed");
         buttons->addWidget(airspeed);
+        auto* propTable = new QPushButton("Prop. table");
+        propTable->setObjectName("PropTableCmd");
+        propTable->setToolTip("Every propeller on this power train, in a table");
+        buttons->addWidget(propTable);
         g->addLayout(buttons, r, 0, 1, 3);
     }
     col2->addWidget(Frame2);

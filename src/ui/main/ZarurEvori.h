@@ -54,6 +54,11 @@ public:
     void GoToPeakEfficiency() override { SetPoptimum(true); }
     void SelectRenamedCustomMotor(const std::string& name) override;
     QObject* Notifier() override { return this; }
+    void ShowLibraryProp(int place) override;
+    void ShowGenericProp(int index) override;
+    void ApplySetup(int motorPlace, int packPlace, int cells, int libraryPlace) override;
+    void OnRecalculated(QObject* receiver, std::function<void()> f) override;
+    void RedrawEfficiencyGraph() override { Graph_Eta_I(); }
 
     // Recalculation levels and displays.
     void Change_Motor_Source();
@@ -162,7 +167,7 @@ public:
     void SaveMnu_Click();
 
 signals:
-    // Emitted at the end of every propeller-level recalculation.
+    // After every propeller-level recalculation, once the figures show.
     void recalculated();
 
 protected:

@@ -2,6 +2,7 @@
 // they neither know the main window's class nor look for its controls.
 #pragma once
 
+#include <functional>
 #include <string>
 
 class QObject;
@@ -17,6 +18,18 @@ public:
 
     // The object whose signal recalculated() ends every propeller-level recalculation.
     virtual QObject* Notifier() { return nullptr; }
+    // Choosing a setup. A library place (of the filtered list) made the current propeller
+    // in library mode, the scroll bar's range widened when the place lies outside it.
+    virtual void ShowLibraryProp(int place) = 0;
+    // A generic propeller (1..10) made the current one.
+    virtual void ShowGenericProp(int index) = 0;
+    // The motor place (-1 keeps the motor shown), the battery type's place of the source
+    // list and its cell count, then the library place, each selected as the user would.
+    virtual void ApplySetup(int motorPlace, int packPlace, int cells, int libraryPlace) = 0;
+    // Runs f after each recalculation of the main window, until receiver is destroyed.
+    virtual void OnRecalculated(QObject* receiver, std::function<void()> f) = 0;
+    // Draws the efficiency graph again (a kept curve came or went).
+    virtual void RedrawEfficiencyGraph() = 0;
 
     // The main window while it exists, else null.
     static MainLink* Current();

@@ -1,0 +1,67 @@
+#include "model/SetupTable.h"
+
+#include "model/Model.h"
+
+namespace MotoComp {
+
+ShownPoint SolveShown(CalcState& s, const PropRecord& p)
+{
+    s.TmpProp = p;
+    // The window solves cold first for its marker; the heated solve starts afresh from the
+    // motor's resistance, so only the heated one is needed for the figures.
+    const Solution hot = SolveOperatingPoint(s, s.TimeMotOn);
+    ShownPoint r;
+    r.Im = s.Im;
+    r.Pin = s.Im * s.Vbat;
+    r.Pout = s.Pout;
+    r.efficiency = hot.efficiency;
+    r.Prpm = s.Prpm;
+    r.Thrust = s.Thrust;
+    r.Torque = s.Torque;
+    r.Tmot = s.Tmot;
+    if (p.Ppitch < 0.0002f) {
+        // The no-load propeller absorbs nothing and gives nothing.
+        r.efficiency = 0;
+        r.Thrust = 0;
+        r.Torque = 0;
+    }
+    r.gPerW = r.Pin > 0 ? r.Thrust / r.Pin : 0;
+    r.pitchSpeed = r.Prpm * p.Ppitch / 60;
+    return r;
+}
+
+bool WithinLimits(const CalcState& s, double Im, double Tmot)
+{
+    return Im <= s.CurMotor.Imax && Im <= s.ImaxESC && Tmot <= s.TmotMax;
+}
+
+void ComputeSetupTable(CalcState& s, std::vector<SetupRow>& rows)
+{
+    rows.resize(static_cast<size_t>(s.PropFilteredCount) + 10);
+    size_t k = 0;
+    auto fill = [&](const PropRecord& p, bool generic, int place) {
+        SetupRow& r = rows[k++];
+        r.generic = generic;
+        r.place = place;
+        r.maker = generic ? "Generic" : p.Maker;
+        r.name = generic ? "#" + std::to_string(place) : p.PropName;
+        r.diameter = p.Pdiam;
+        r.pitch = p.Ppitch;
+        r.blades = p.Nbl;
+        r.point = SolveShown(s, p);
+        r.withinLimits = WithinLimits(s, r.point.Im, r.point.Tmot);
+    };
+    for (int i = 1; i <= s.PropFilteredCount; ++i)
+        fill(s.PropFiltered[i], false, i);
+    for (int i = 1; i <= 10; ++i)
+        fill(s.GenericProps[i], true, i);
+}
+
+std::vector<SetupRow> ComputeSetupTable(CalcState& s)
+{
+    std::vector<SetupRow> rows;
+    ComputeSetupTable(s, rows);
+    return rows;
+}
+
+}  // namespace MotoComp
