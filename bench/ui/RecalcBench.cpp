@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QTemporaryDir>
+#include <QWidget>
 #include <memory>
 #include <string>
 
@@ -25,6 +26,38 @@ void BM_ChangeMotorSource(benchmark::State& st, int motor)
     State.TimeMotOn = 0.5f;
     for (auto _ : st)
         g_window->Change_Motor_Source();
+}
+
+// The default motor's recalculation with the Flight window closed or open, as a user
+// sees it: the main window on screen and the events the recalculation leaves (painting,
+// the Flight window's refresh) processed. The Flight window follows every recalculation
+// with its table and graphs once the recalculation's user action is over.
+void BM_ChangeMotorSourceFlight(benchmark::State& st, bool open)
+{
+    g_window->show();
+    QComboBox* combo = g_window->findChild<QComboBox*>("MotorCombo");
+    combo->setCurrentIndex(State.DefaultMotor);
+    State.TimeMotOn = 0.5f;
+    QWidget* flight = nullptr;
+    if (open) {
+        g_window->OpenFlight();
+        flight = g_window->findChild<QWidget*>("Flight");
+    }
+    QApplication::processEvents();
+    // Two motor-on times in turn, so that every recalculation changes what both windows
+    // show and the Flight window redraws its table and graphs each time.
+    bool longer = false;
+    for (auto _ : st) {
+        longer = !longer;
+        State.TimeMotOn = longer ? 0.6f : 0.5f;
+        g_window->Change_Motor_Source();
+        QApplication::processEvents();
+    }
+    State.TimeMotOn = 0.5f;
+    if (flight)
+        flight->close();
+    g_window->hide();
+    QApplication::processEvents();
 }
 
 }  // namespace
@@ -47,6 +80,10 @@ int main(int argc, char** argv)
         const std::string name = "BM_ChangeMotorSource/" + std::to_string(i);
         benchmark::RegisterBenchmark(name.c_str(), BM_ChangeMotorSource, i)->Unit(benchmark::kMillisecond);
     }
+    benchmark::RegisterBenchmark("BM_ChangeMotorSourceFlight/closed", BM_ChangeMotorSourceFlight, false)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_ChangeMotorSourceFlight/open", BM_ChangeMotorSourceFlight, true)
+        ->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

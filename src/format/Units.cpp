@@ -15,6 +15,8 @@ constexpr double kGramsPerOunce = 28.34952;
 constexpr double kMNmPerOzfIn = 7.06155;
 constexpr double kFeetPerMetre = 3.28083;
 constexpr double kFahrenheitPerC = 1.8;
+constexpr double kGramsPerKilogram = 1000;
+constexpr double kGramsPerPound = 453.59237;  // the international avoirdupois pound
 constexpr double kFahrenheitOffset = 32.0;
 
 struct QuantityRow {
@@ -138,6 +140,13 @@ std::optional<std::string> Text(Box box, const std::string& label, double intern
 }
 
 const char* PerWattLabel(const Unit& thrust) { return thrust.divides ? "ozf/W" : "g/W"; }
+
+PerMass PowerLoadingUnit(const Unit& weight)
+{
+    return weight.divides ? PerMass{"W/lb", kGramsPerPound} : PerMass{"W/kg", kGramsPerKilogram};
+}
+
+double TempDifferenceShown(const Unit& temperature, double kelvins) { return kelvins * Scale(temperature); }
 
 double KmhOf(double metresPerSecond) { return ToShown(UnitsOf(Quantity::Speed)[1], metresPerSecond); }
 double MphOf(double metresPerSecond) { return ToShown(UnitsOf(Quantity::Speed)[2], metresPerSecond); }

@@ -72,6 +72,16 @@ const char* PatternOf(Box box, const Unit& u, double internal);
 // "g/W" or "ozf/W": thrust per watt under a thrust unit.
 const char* PerWattLabel(const Unit& thrust);
 
+// Power loading beside a weight unit: W/kg with grams, W/lb with ounces.
+struct PerMass {
+    const char* label;
+    double grams;  // grams in one kg or lb
+};
+PerMass PowerLoadingUnit(const Unit& weight);
+
+// Temperatures as a difference (an excess over a limit): the scale without the offset.
+double TempDifferenceShown(const Unit& temperature, double kelvins);
+
 // Tip-speed message: km/h and mph from m/s.
 double KmhOf(double metresPerSecond);
 double MphOf(double metresPerSecond);

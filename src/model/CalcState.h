@@ -45,6 +45,17 @@ private:
 
 constexpr int kSweepLast = 200;      // last sample index of the efficiency sweep
 
+// The model aircraft the power train flies: its battery and weight, for the flight
+// figures and the part-throttle table.
+struct FlightInputs {
+    double CapacityMah = 2200;  // mAh
+    double CRating = 25;        // continuous discharge, times the capacity
+    double UsablePct = 85;      // share of the capacity flown before landing, %
+    double WeightG = 1000;      // all-up weight, g
+    double CruisePct = 50;      // throttle of the cruise row, %
+    bool WindowOpen = false;    // the Flight window was open when the program ended
+};
+
 struct CalcState {
     // 1. Environment
     double Tamb = 0;      // degC
@@ -63,6 +74,9 @@ struct CalcState {
     float Vdrop = 0;      // V
     double CellV = 0;     // V per cell of the selected battery type
     int16_t Ncell = 0;
+    // Part of the ESC output voltage the motor sees. The main window always runs at 1,
+    // which leaves the electrical chain exactly as at full throttle.
+    double Throttle = 1.0;
 
     // 3. Motor
     int32_t MotorIndex = 0;
@@ -172,6 +186,8 @@ struct CalcState {
     double CalcThrust = 0;
 
     int32_t OpenSaveMode = 0;
+
+    FlightInputs Flight;
 
     std::string Language;
     std::string AirTempCaption;

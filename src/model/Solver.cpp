@@ -195,7 +195,14 @@ void IoAtVbat(CalcState& s)
 EscChain SourceAndEsc(const CalcState& s, double I)
 {
     EscChain e;
-    e.vesc = s.DutyFactor * (s.Vbat - (I + s.Iesc) * (static_cast<double>(s.RiESC) + s.Ribat));
+    if (s.Throttle == 1.0) {
+        e.vesc = s.DutyFactor * (s.Vbat - (I + s.Iesc) * (static_cast<double>(s.RiESC) + s.Ribat));
+    } else {
+        // Part throttle: the battery gives the throttle share of the motor current plus
+        // the ESC's own; the FETs carry the whole motor current through their resistance.
+        const double ibat = s.Throttle * I + s.Iesc;
+        e.vesc = s.DutyFactor * (s.Throttle * (s.Vbat - ibat * s.Ribat) - (I + s.Iesc) * static_cast<double>(s.RiESC));
+    }
     e.vdrop = s.Vbat / 50.0 + 0.1 * s.RiESC * I;
     e.pin = I * e.vesc;
     return e;

@@ -434,6 +434,11 @@ ReadReport InputProject(const std::string& path, ProjectControls& controls, cons
     apply(51, 51);
 
     report.failed = failedRecords();
+    // A project without Flight records (an older one, or one saved with the defaults) flies
+    // the default model; whether the Flight window is open is no part of a project.
+    const bool flightWindowOpen = s.Flight.WindowOpen;
+    s.Flight = FlightInputs{};
+    s.Flight.WindowOpen = flightWindowOpen;
     const std::vector<int> keyed = ReadKeyed(ProjectKeys(), lines.keyed, kProjectRecords + 1, s);
     report.failed.insert(report.failed.end(), keyed.begin(), keyed.end());
     if (!report.failed.empty()) Tell(message, FailureMessage(kProjectCorrupted, report.failed));

@@ -1,5 +1,7 @@
 #include "persist/KeyedRecords.h"
 
+#include "persist/FlightRecords.h"
+
 #include <cmath>
 #include <unordered_map>
 
@@ -57,13 +59,29 @@ const std::vector<KeyedRecord>& ProjectKeys()
     // Sizes in metres; any positive size an entry or the generic sizing gives. The
     // coefficients within the limits of their entries, which the generic sizing keeps to.
     static const double smallest = std::nextafter(0.0f, 1.0f);
-    static const std::vector<KeyedRecord> keys = {
-        GenericPropSingle("GenericPdiam", &PropRecord::Pdiam, smallest, Formats::kEntryCap),
-        GenericPropSingle("GenericPpitch", &PropRecord::Ppitch, smallest, Formats::kEntryCap),
-        GenericPropBlades(),
-        GenericPropSingle("GenericKpower", &PropRecord::Kpower, 0.4f, 1.5f),
-        GenericPropSingle("GenericK2", &PropRecord::K2, 0.4f, 1.5f),
-    };
+    static const std::vector<KeyedRecord> keys = [] {
+        std::vector<KeyedRecord> k = {
+            GenericPropSingle("GenericPdiam", &PropRecord::Pdiam, smallest, Formats::kEntryCap),
+            GenericPropSingle("GenericPpitch", &PropRecord::Ppitch, smallest, Formats::kEntryCap),
+            GenericPropBlades(),
+            GenericPropSingle("GenericKpower", &PropRecord::Kpower, 0.4f, 1.5f),
+            GenericPropSingle("GenericK2", &PropRecord::K2, 0.4f, 1.5f),
+        };
+        // The Flight inputs only when one differs from its default, so a project that never
+        // used them keeps the 51 records alone.
+        for (KeyedRecord r : FlightKeys()) {
+            r.write = [write = r.write](const CalcState& s) -> std::optional<std::string> {
+                const FlightInputs d;
+                const FlightInputs& f = s.Flight;
+                if (f.CapacityMah == d.CapacityMah && f.CRating == d.CRating && f.UsablePct == d.UsablePct &&
+                    f.WeightG == d.WeightG && f.CruisePct == d.CruisePct)
+                    return std::nullopt;
+                return write(s);
+            };
+            k.push_back(std::move(r));
+        }
+        return k;
+    }();
     return keys;
 }
 

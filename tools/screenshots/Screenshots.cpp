@@ -1,5 +1,6 @@
 // Takes the documentation's screenshots headless: the main window at the client sizes of
-// common screens, the propeller calculator, the guide, a help window and the airspeed window.
+// common screens, the propeller calculator, the guide, a help window, the airspeed window,
+// a passed limit and the Flight window.
 // Usage: zuzedad_screenshots OUTDIR   (run with QT_QPA_PLATFORM=offscreen; QT_SCALE_FACTOR=2
 // gives the high-resolution set)
 #include <QAction>
@@ -8,6 +9,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLayout>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QScrollArea>
 #include <QTextBrowser>
@@ -94,5 +96,18 @@ int main(int argc, char** argv)
     Save(airspeed, prefix + "airspeed-window.png");
     airspeed->close();
     Settle();
+    // Limits at a glance: a 6 A ESC under the 3-cell set-up's current, and the Flight
+    // window beside it.
+    if (auto* esc = window.findChild<QLineEdit*>("ImaxESCText")) {
+        esc->setText("6");
+        window.ImaxESCText_LostFocus();
+    }
+    Save(&window, prefix + "main-limit-passed.png");
+    window.OpenFlight();
+    if (auto* flight = window.findChild<QWidget*>("Flight")) {
+        flight->resize(flight->sizeHint().expandedTo(QSize(900, 720)));
+        Save(flight, prefix + "flight-window.png");
+        flight->close();
+    }
     return 0;
 }

@@ -91,6 +91,7 @@ void ZarurEvori::ImaxText_LostFocus()
 {
     State.CurMotor.Imax = static_cast<float>(Read(ImaxText, RowOf("ImaxText")).value);
     MotoComp::StoreCustomMotorEdit(State);
+    ShowLimits();  // nothing is recalculated, but the motor's limit moved
 }
 
 void ZarurEvori::TimaxText_LostFocus()

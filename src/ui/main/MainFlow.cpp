@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTimer>
 #include <algorithm>
 
 #include "catalog/PropList.h"
@@ -14,6 +15,7 @@
 #include "format/Units.h"
 #include "model/Model.h"
 #include "model/Recalc.h"
+#include "persist/FlightRecords.h"
 #include "ui/common/FieldEdit.h"
 #include "ui/main/Graphs.h"
 #include "ui/common/PictureSurface.h"
@@ -62,6 +64,9 @@ void ZarurEvori::Form_Load()
 
     if (inputIni)
         inputIni();
+    Persist::ReadFlightSettings(s);
+    if (s.Flight.WindowOpen)
+        QTimer::singleShot(0, this, [this] { OpenFlight(); });  // once the main window shows
     setWindowTitle(Q(s.TitleText));
 
     SourcePolitics();
@@ -241,6 +246,7 @@ void ZarurEvori::ShowProp()
     Show(TimeMotOnText, s.TimeMotOn, "##0.0#");
     TempLabel->setText(Q("Temp. (estim.)                           °" + s.TempUnit));
     Show(TempText, Units::Box::MotorTemp, s.TempUnit, s.Tmot);
+    ShowLimits();
     emit recalculated();
 }
 

@@ -101,7 +101,11 @@ void ZarurEvori::SelectRenamedCustomMotor(const std::string& name)
     MotorCombo->setCurrentIndex(0);
 }
 
-void ZarurEvori::PackCombo_Click() { MotoComp::PackCombo_Click(State, *this, PackCombo->currentIndex()); }
+void ZarurEvori::PackCombo_Click()
+{
+    MotoComp::PackCombo_Click(State, *this, PackCombo->currentIndex());
+    ShowLimits();  // a source without cells recalculates nothing, but has no battery limit
+}
 
 void ZarurEvori::ScrollPack_Change() { MotoComp::ScrollPack_Change(State, *this, ScrollPack->value()); }
 

@@ -46,6 +46,9 @@ void ZarurEvori::ConnectMenus()
     chooseEntry("CompareMnu", "&Compare setups (A/B)", [](QWidget* w) { CompareWindow::Open(w); });
     if (QPushButton* table = findChild<QPushButton*>("PropTableCmd"))
         connect(table, &QPushButton::clicked, this, [this] { PropTableWindow::Open(this); });
+    onTrigger("FlightMnu", [this] { OpenFlight(); });
+    if (FlightCmd)
+        connect(FlightCmd, &QPushButton::clicked, this, [this] { OpenFlight(); });
 
     if (QPushButton* more = findChild<QPushButton*>("MechCmd")) {
         connect(more, &QPushButton::clicked, this, [this] {

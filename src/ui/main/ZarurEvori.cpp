@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -180,6 +181,8 @@ void ZarurEvori::CreateMenus()
     PropsMnu = bar->addAction("&Propellers");
     PropsMnu->setObjectName("PropsMnu");
     bar->addAction("&Airspeed")->setObjectName("AirspeedMnu");
+    FlightMnu = bar->addAction("F&light");
+    FlightMnu->setObjectName("FlightMnu");
     PrintPropList = bar->addAction("Prop&List");
     PrintPropList->setObjectName("PrintPropList");
     PrintPropList->setVisible(false);
@@ -454,6 +457,9 @@ void ZarurEvori::CreateUi()
         PropSpeedCmd = new QPushButton("Prop. speed");
         PropSpeedCmd->setObjectName("PropSpeedCmd");
         PropSpeedCmd->setToolTip("Click here for blade end speed");
+        FlightCmd = new QPushButton("Flight");
+        FlightCmd->setObjectName("FlightCmd");
+        FlightCmd->setToolTip("Battery, flight time and part throttle");
         auto* buttons = new QHBoxLayout;
         buttons->addWidget(MorePerfsCmd);
         buttons->addWidget(PropSpeedCmd);
@@ -465,6 +471,7 @@ void ZarurEvori::CreateUi()
         propTable->setObjectName("PropTableCmd");
         propTable->setToolTip("Every propeller on this power train, in a table");
         buttons->addWidget(propTable);
+        buttons->addWidget(FlightCmd);
         g->addLayout(buttons, r, 0, 1, 3);
     }
     col2->addWidget(Frame2);
@@ -536,9 +543,14 @@ void ZarurEvori::CreateUi()
     columns->addLayout(col3, 1);
     scroller->setWidget(central);
     setCentralWidget(scroller);
+    LimitStatus = new QLabel;
+    LimitStatus->setObjectName("LimitStatus");
+    statusBar()->setObjectName("LimitStatusBar");
+    statusBar()->addWidget(LimitStatus, 1);
     // The scroll area would propose a small window; open at the contents' size instead,
     // as far as the screen allows.
-    const QSize wanted(central->sizeHint().width(), central->sizeHint().height() + menuBar()->sizeHint().height());
+    const QSize wanted(central->sizeHint().width(), central->sizeHint().height() + menuBar()->sizeHint().height() +
+                                                        statusBar()->sizeHint().height());
     resize(wanted.boundedTo(Desktop::AvailableArea(this).size()));
 }
 

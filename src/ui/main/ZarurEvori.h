@@ -20,6 +20,8 @@
 #include "persist/DataFiles.h"
 #include "ui/windows/MainLink.h"
 
+class FlightWindow;
+
 class QAction;
 class QComboBox;
 class QGroupBox;
@@ -59,6 +61,13 @@ public:
     void ApplySetup(int motorPlace, int packPlace, int cells, int libraryPlace) override;
     void OnRecalculated(QObject* receiver, std::function<void()> f) override;
     void RedrawEfficiencyGraph() override { Graph_Eta_I(); }
+    void FlightInputsChanged() override { ShowLimits(); }
+
+    // The Flight window, opened or raised; it follows every recalculation.
+    void OpenFlight();
+    // The marks of the current and temperature boxes and the status line: the limits the
+    // operating point passes, none when all is within them.
+    void ShowLimits();
 
     // Recalculation levels and displays.
     void Change_Motor_Source();
@@ -167,7 +176,7 @@ public:
     void SaveMnu_Click();
 
 signals:
-    // After every propeller-level recalculation, once the figures show.
+    // Emitted at the end of every propeller-level recalculation, after the displays.
     void recalculated();
 
 protected:
@@ -197,6 +206,10 @@ private:
     QAction* QuitMnu = nullptr;
     QAction* PrefMnu = nullptr;
     QAction* PropsMnu = nullptr;
+    QAction* FlightMnu = nullptr;
+    QPushButton* FlightCmd = nullptr;
+    QLabel* LimitStatus = nullptr;
+    QPointer<FlightWindow> flight_;
     QAction* PrintPropList = nullptr;
     QMenu* MnuLang = nullptr;
     QMenu* Help_Menu = nullptr;

@@ -15,6 +15,8 @@ public:
     // Shows the custom motor's new name at place 0 of the motor list and selects it, which
     // runs the motor selection with its full recalculation.
     virtual void SelectRenamedCustomMotor(const std::string& name) = 0;
+    // The Flight inputs changed: the limit marks follow the battery's rating.
+    virtual void FlightInputsChanged() = 0;
 
     // The object whose signal recalculated() ends every propeller-level recalculation.
     virtual QObject* Notifier() { return nullptr; }

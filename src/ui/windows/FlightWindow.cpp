@@ -1,0 +1,371 @@
+#include "ui/windows/FlightWindow.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QFile>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+
+#include "format/Formats.h"
+#include "format/Units.h"
+#include "persist/FlightRecords.h"
+#include "plot/Plot2D.h"
+#include "ui/common/Dialogs.h"
+#include "ui/common/EntryField.h"
+#include "ui/common/PictureSurface.h"
+#include "ui/windows/MainLink.h"
+
+namespace {
+
+QString Num(double v, const char* pattern)
+{
+    return QString::fromStdString(Formats::FormatDot(std::isfinite(v) ? v : 0, pattern));
+}
+
+// Sets a text only when it differs: the window follows every recalculation, and most
+// leave its figures as they were.
+template <class W>
+void SetText(W* w, const QString& text)
+{
+    if (w->text() != text)
+        w->setText(text);
+}
+
+// A number without a trailing point: "25", "25.5".
+QString Short(double v, const char* pattern)
+{
+    QString t = Num(v, pattern);
+    if (t.endsWith('.'))
+        t.chop(1);
+    return t;
+}
+
+QLineEdit* InputBox(const char* name, const QString& tip)
+{
+    auto* e = new QLineEdit;
+    e->setObjectName(name);
+    e->setToolTip(tip);
+    e->setMaximumWidth(80);
+    return e;
+}
+
+QLineEdit* ResultBox(const char* name)
+{
+    auto* e = new QLineEdit;
+    e->setObjectName(name);
+    e->setReadOnly(true);
+    e->setFocusPolicy(Qt::NoFocus);
+    e->setMaximumWidth(80);
+    return e;
+}
+
+// Graph size in twips: small beside the table.
+constexpr int kGraphWidth = 4800;
+constexpr int kGraphHeight = 2700;
+
+}  // namespace
+
+FlightWindow::FlightWindow(QWidget* parent) : QWidget(parent, Qt::Window)
+{
+    setObjectName("Flight");
+    setWindowTitle("Flight");
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    BuildUi();
+    Refresh();
+}
+
+FlightWindow::~FlightWindow()
+{
+    // Closing the destroyed window takes the focus from a box, whose editingFinished
+    // would then read into a window whose members are already gone.
+    for (QLineEdit* box : {CapacityText, CRatingText, UsableText, WeightText, CruiseText})
+        box->disconnect(this);
+}
+
+void FlightWindow::BuildUi()
+{
+    auto* inputs = new QGroupBox("Model");
+    inputs->setObjectName("FlightInputs");
+    auto* g = new QGridLayout(inputs);
+    auto row = [g](int r, const QString& caption, QWidget* box, QWidget* unit) {
+        g->addWidget(new QLabel(caption), r, 0);
+        g->addWidget(box, r, 1);
+        g->addWidget(unit, r, 2);
+    };
+    CapacityText = InputBox("CapacityText", "Battery capacity");
+    CRatingText = InputBox("CRatingText", "Continuous discharge rating of the battery");
+    UsableText = InputBox("UsableText", "Share of the capacity flown before landing");
+    WeightText = InputBox("WeightText", "All-up weight of the model, battery included");
+    CruiseText = InputBox("CruiseText", "Throttle of the cruise row of the table");
+    WeightUnitLabel = new QLabel("g");
+    WeightUnitLabel->setObjectName("WeightUnitLabel");
+    row(0, "Battery capacity", CapacityText, new QLabel("mAh"));
+    row(1, "Discharge rating", CRatingText, new QLabel("C"));
+    row(2, "Usable capacity", UsableText, new QLabel("%"));
+    row(3, "All-up weight", WeightText, WeightUnitLabel);
+    row(4, "Cruise throttle", CruiseText, new QLabel("%"));
+    for (QLineEdit* box : {CapacityText, CRatingText, UsableText, WeightText, CruiseText})
+        connect(box, &QLineEdit::editingFinished, this, [this, box] { EntryDone(box); });
+
+    auto* figures = new QGroupBox("At full throttle");
+    figures->setObjectName("FlightFigures");
+    auto* f = new QGridLayout(figures);
+    auto frow = [f](int r, const QString& caption, QWidget* box, QWidget* unit) {
+        f->addWidget(new QLabel(caption), r, 0);
+        f->addWidget(box, r, 1);
+        f->addWidget(unit, r, 2);
+    };
+    BatteryCurrentText = ResultBox("BatteryCurrentText");
+    CLoadText = ResultBox("CLoadText");
+    FlightTimeText = ResultBox("FlightTimeText");
+    ThrustWeightText = ResultBox("ThrustWeightText");
+    PowerLoadingText = ResultBox("PowerLoadingText");
+    PowerLoadingLabel = new QLabel("W/kg");
+    PowerLoadingLabel->setObjectName("PowerLoadingLabel");
+    frow(0, "Battery current", BatteryCurrentText, new QLabel("A"));
+    frow(1, "Battery load", CLoadText, new QLabel("C"));
+    frow(2, "Flight time", FlightTimeText, new QLabel("min"));
+    frow(3, "Thrust / weight", ThrustWeightText, new QLabel(""));
+    frow(4, "Power loading", PowerLoadingText, PowerLoadingLabel);
+
+    ThrottleGrid = new QTableWidget;
+    ThrottleGrid->setObjectName("ThrottleGrid");
+    ThrottleGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ThrottleGrid->verticalHeader()->setVisible(false);
+    ThrottleGrid->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    ThrottleGrid->setMinimumWidth(760);
+    // Eleven rows and the header without scrolling.
+    ThrottleGrid->setMinimumHeight(13 * (fontMetrics().height() + 6) + 4);
+
+    ThrustGraph = new PictureSurface(kGraphWidth, kGraphHeight);
+    ThrustGraph->setObjectName("ThrustGraph");
+    CurrentGraph = new PictureSurface(kGraphWidth, kGraphHeight);
+    CurrentGraph->setObjectName("CurrentGraph");
+
+    CopyCmd = new QPushButton("Copy");
+    CopyCmd->setObjectName("CopyCmd");
+    CopyCmd->setToolTip("Copy the table as text");
+    SaveCsvCmd = new QPushButton("Save as CSV...");
+    SaveCsvCmd->setObjectName("SaveCsvCmd");
+    connect(CopyCmd, &QPushButton::clicked, this, &FlightWindow::CopyTable);
+    connect(SaveCsvCmd, &QPushButton::clicked, this, &FlightWindow::SaveCsv);
+
+    auto* left = new QVBoxLayout;
+    left->addWidget(inputs);
+    left->addWidget(figures);
+    left->addStretch(1);
+    auto* graphs = new QVBoxLayout;
+    graphs->addWidget(ThrustGraph);
+    graphs->addWidget(CurrentGraph);
+    graphs->addStretch(1);
+    auto* top = new QHBoxLayout;
+    top->addLayout(left);
+    top->addLayout(graphs, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(CopyCmd);
+    buttons->addWidget(SaveCsvCmd);
+    auto* v = new QVBoxLayout(this);
+    v->addLayout(top);
+    v->addWidget(new QLabel("Part throttle, after the motor ON time"));
+    v->addWidget(ThrottleGrid, 1);
+    v->addLayout(buttons);
+}
+
+void FlightWindow::EntryDone(QLineEdit* box)
+{
+    FlightInputs& in = State.Flight;
+    const std::string name = "Flight/" + box->objectName().toStdString();
+    const bool weight = box == WeightText;
+    const std::string unit = weight ? State.WeUnit : std::string();
+    const Entry::Outcome o = EntryField::Read(box, EntryField::RowOf(name, unit), unit);
+    if (o.read) {
+        double* target = box == CapacityText ? &in.CapacityMah
+                         : box == CRatingText ? &in.CRating
+                         : box == UsableText  ? &in.UsablePct
+                         : weight             ? &in.WeightG
+                                              : &in.CruisePct;
+        *target = o.value;
+        Persist::WriteFlightSettings(State);
+    }
+    Refresh();
+    if (MainLink* main = MainLink::Current())
+        main->FlightInputsChanged();
+}
+
+void FlightWindow::Refresh()
+{
+    rows_ = MotoComp::ThrottleTable(State);
+    ShowInputs();
+    ShowFigures();
+    ShowTable();
+    DrawGraphs();
+}
+
+void FlightWindow::FollowRecalculation()
+{
+    if (refreshPending_)
+        return;
+    refreshPending_ = true;
+    QTimer::singleShot(0, this, [this] {
+        refreshPending_ = false;
+        Refresh();
+    });
+}
+
+void FlightWindow::ShowInputs()
+{
+    const FlightInputs& in = State.Flight;
+    SetText(CapacityText, Num(in.CapacityMah, "0"));
+    SetText(CRatingText, Short(in.CRating, "0.#"));
+    SetText(UsableText, Num(in.UsablePct, "0"));
+    SetText(CruiseText, Num(in.CruisePct, "0"));
+    SetText(WeightUnitLabel, QString::fromStdString(State.WeUnit));
+    if (const auto t = Units::Text(Units::Box::Weight, State.WeUnit, in.WeightG))
+        SetText(WeightText, QString::fromStdString(*t));
+}
+
+void FlightWindow::ShowFigures()
+{
+    const MotoComp::FlightFigures f = MotoComp::FlightAt(State);
+    SetText(BatteryCurrentText, Num(f.batteryA, "0.00"));
+    SetText(CLoadText, Num(f.cLoad, "0.0"));
+    SetText(FlightTimeText, Num(f.minutes, "0.0"));
+    SetText(ThrustWeightText, Num(f.thrustToWeight, "0.00"));
+    const Units::Unit* weight = Units::Find(Units::Quantity::Weight, State.WeUnit);
+    const Units::PerMass per = Units::PowerLoadingUnit(weight ? *weight : Units::UnitsOf(Units::Quantity::Weight)[0]);
+    SetText(PowerLoadingLabel, QString(per.label));
+    SetText(PowerLoadingText, Num(f.wattsPerGram * per.grams, "0"));
+}
+
+void FlightWindow::ShowTable()
+{
+    // The core's text is the one source of the table's form: the grid shows its cells.
+    const QStringList lines = TableText('\t').split('\n', Qt::SkipEmptyParts);
+    if (lines.isEmpty())
+        return;
+    const QStringList head = lines.front().split('\t');
+    // The items stay and only their texts change: the window follows every
+    // recalculation, and rebuilding and measuring the grid each time costs more than the
+    // table's solving.
+    const bool reshaped = ThrottleGrid->columnCount() != head.size() || ThrottleGrid->rowCount() != lines.size() - 1;
+    if (reshaped) {
+        ThrottleGrid->setColumnCount(head.size());
+        ThrottleGrid->setRowCount(lines.size() - 1);
+    }
+    bool headChanged = reshaped;
+    for (int c = 0; c < head.size(); ++c) {
+        QTableWidgetItem* h = ThrottleGrid->horizontalHeaderItem(c);
+        if (!h || h->text() != head[c]) {
+            ThrottleGrid->setHorizontalHeaderItem(c, new QTableWidgetItem(head[c]));
+            headChanged = true;
+        }
+    }
+    for (int r = 1; r < lines.size(); ++r) {
+        const QStringList cells = lines[r].split('\t');
+        for (int c = 0; c < cells.size() && c < head.size(); ++c) {
+            QTableWidgetItem* item = ThrottleGrid->item(r - 1, c);
+            if (!item) {
+                item = new QTableWidgetItem;
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+                ThrottleGrid->setItem(r - 1, c, item);
+            }
+            if (item->text() != cells[c])
+                item->setText(cells[c]);
+        }
+    }
+    if (headChanged)
+        ThrottleGrid->resizeColumnsToContents();
+}
+
+void FlightWindow::DrawGraphs()
+{
+    const Units::Unit* thrustUnit = Units::Find(Units::Quantity::Thrust, State.ThrustUnit);
+    struct Curve {
+        PictureSurface* pict;
+        std::string title;
+        double (*value)(const MotoComp::ThrottlePoint&, const Units::Unit*);
+    } curves[] = {
+        {ThrustGraph, "thrust (" + State.ThrustUnit + ")",
+         [](const MotoComp::ThrottlePoint& p, const Units::Unit* u) { return u ? Units::ToShown(*u, p.thrust) : p.thrust; }},
+        {CurrentGraph, "battery current (A)",
+         [](const MotoComp::ThrottlePoint& p, const Units::Unit*) { return p.batteryA; }},
+    };
+    for (const Curve& c : curves) {
+        double top = 0;
+        std::vector<double> drawn{static_cast<double>(State.Background)};
+        for (std::size_t k = 0; k + 1 < rows_.size(); ++k) {
+            top = std::max(top, c.value(rows_[k].hot, thrustUnit));
+            drawn.push_back(c.value(rows_[k].hot, thrustUnit));
+        }
+        // The same curve under the same title is already on the picture.
+        std::vector<double>& last = c.pict == ThrustGraph ? thrustDrawn_ : currentDrawn_;
+        std::string& lastTitle = c.pict == ThrustGraph ? thrustTitle_ : currentTitle_;
+        if (drawn == last && c.title == lastTitle)
+            continue;
+        last = drawn;
+        lastTitle = c.title;
+        PlotDesc d;
+        d.Style = Plot2D::PlotColours(State.Background);
+        d.XAxis.MinVal = 0;
+        d.XAxis.MaxVal = 100;
+        d.XAxis.NTicks = 5;
+        d.XAxis.AxisTitle = "throttle (%)";
+        d.YAxis.MinVal = 0;
+        d.YAxis.MaxVal = static_cast<float>(std::isfinite(top) && top > 0 ? top : 1);
+        d.YAxis.NTicks = 4;
+        d.YAxis.AxisTitle = c.title;
+        Plot2D::DrawFrame(*c.pict, d);
+        c.pict->SetDrawStyle(kDrawSolid);
+        const Colour ink = d.Style.Fore;
+        bool first = true;
+        for (std::size_t k = 0; k + 1 < rows_.size(); ++k) {
+            const double v = c.value(rows_[k].hot, thrustUnit);
+            if (!std::isfinite(v))
+                continue;
+            Point16 p;
+            Plot2D::MapPoint(100 * rows_[k].throttle, v, p, d);
+            if (first)
+                c.pict->PSet(p.x, p.y, ink);
+            else
+                c.pict->LineTo(p.x, p.y, ink);
+            first = false;
+        }
+        c.pict->update();
+    }
+}
+
+QString FlightWindow::TableText(char sep) const
+{
+    return QString::fromStdString(MotoComp::ThrottleTableText(rows_, State, sep));
+}
+
+void FlightWindow::CopyTable() { QApplication::clipboard()->setText(TableText('\t')); }
+
+void FlightWindow::SaveCsv()
+{
+    const QString path = Dialogs::AskFileName("Save the throttle table", "CSV files (*.csv)", true);
+    if (path.isEmpty())
+        return;
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(TableText(',').toUtf8()) < 0)
+        Dialogs::ShowMessage("The table cannot be saved in " + path + ".");
+}
+
+void FlightWindow::closeEvent(QCloseEvent* event)
+{
+    State.Flight.WindowOpen = false;
+    Persist::WriteFlightSettings(State);
+    QWidget::closeEvent(event);
+}
