@@ -3,17 +3,7 @@
 #include <cmath>
 
 #include "model/Model.h"
-
-// The load model's figures through output arguments, as the tables below read them.
-inline double LoadOf(double kp, double k2, double pitch, double diam, double n, double nbl, double& torque,
-                     double& pitchSpeed, double& thrust)
-{
-    const MotoComp::PropLoadResult r = MotoComp::PropLoad(State, kp, k2, pitch, diam, n, nbl);
-    torque = r.torque;
-    pitchSpeed = r.pitchSpeed;
-    thrust = r.thrust;
-    return r.power;
-}
+#include "support/LoadOf.h"
 
 using namespace MotoComp;
 

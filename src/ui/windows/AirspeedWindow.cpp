@@ -77,16 +77,9 @@ AirspeedWindow* AirspeedWindow::Open(QWidget* parent)
     if (!g_open) {
         g_open = new AirspeedWindow(parent);
         g_open->resize(1000, 760);
-        // Beside the main window, where neither covers the other's entries.
-        if (parent) {
-            const QWidget* main = parent->window();
-            g_open->setGeometry(Desktop::PlaceBeside(g_open->size(), main->frameGeometry(),
-                                                     Desktop::AvailableArea(main)));
-        }
+        Desktop::PlaceBesideOpener(g_open, parent);
     }
-    g_open->show();
-    g_open->raise();
-    g_open->activateWindow();
+    Desktop::Present(g_open);
     return g_open;
 }
 

@@ -15,6 +15,7 @@
 #include "ui/common/Dialogs.h"
 #include "ui/windows/KeptSetup.h"
 #include "ui/windows/MainLink.h"
+#include "ui/windows/Desktop.h"
 
 namespace {
 
@@ -114,9 +115,7 @@ CompareWindow* CompareWindow::Open(QWidget* parent)
 {
     if (!g_open)
         g_open = new CompareWindow(parent);
-    g_open->show();
-    g_open->raise();
-    g_open->activateWindow();
+    Desktop::Present(g_open);
     return g_open;
 }
 

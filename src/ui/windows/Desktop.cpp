@@ -137,6 +137,21 @@ QRect ClampInto(const QRect& window, const QRect& available)
     return r;
 }
 
+void PlaceBesideOpener(QWidget* window, const QWidget* opener)
+{
+    if (!opener)
+        return;
+    const QWidget* main = opener->window();
+    window->setGeometry(PlaceBeside(window->size(), main->frameGeometry(), AvailableArea(main)));
+}
+
+void Present(QWidget* window)
+{
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
 QRect PlaceBeside(QSize size, const QRect& anchor, const QRect& available)
 {
     QRect r(QPoint(anchor.right() + 1, anchor.top()), size);

@@ -28,6 +28,12 @@ HelpTopic TopicForField(const QString& objectName, bool customMotor);
 // Where a window of `size` goes beside `anchor` (right of it, else left of it, else over
 // its right edge), top-aligned with it, inside `available`.
 QRect PlaceBeside(QSize size, const QRect& anchor, const QRect& available);
+
+// A secondary window placed beside its opener's window, where neither covers the other's
+// entries (nothing happens without an opener).
+void PlaceBesideOpener(QWidget* window, const QWidget* opener);
+// Shown, raised and given the focus: what opening a window that may already be open does.
+void Present(QWidget* window);
 // `window` moved (and if need be shrunk) to lie inside `available`.
 QRect ClampInto(const QRect& window, const QRect& available);
 // The available area of the screen `widget` is on (the primary one when none).

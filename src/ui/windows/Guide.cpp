@@ -58,9 +58,7 @@ Guide* Guide::Open(QWidget* parent)
 {
     if (!g_open)
         g_open = new Guide(parent);
-    g_open->show();
-    g_open->raise();
-    g_open->activateWindow();
+    Desktop::Present(g_open);
     return g_open;
 }
 

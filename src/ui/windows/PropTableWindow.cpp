@@ -22,6 +22,7 @@
 #include "model/CalcState.h"
 #include "ui/common/Dialogs.h"
 #include "ui/windows/MainLink.h"
+#include "ui/windows/Desktop.h"
 
 namespace {
 
@@ -259,9 +260,7 @@ PropTableWindow* PropTableWindow::Open(QWidget* parent)
         g_open = new PropTableWindow(parent);
     else if (!g_open->isVisible())
         g_open->Recompute();
-    g_open->show();
-    g_open->raise();
-    g_open->activateWindow();
+    Desktop::Present(g_open);
     return g_open;
 }
 

@@ -138,17 +138,10 @@ Props* Props::Open(QWidget* parent)
 {
     if (!g_open) {
         g_open = new Props(parent);
-        // Beside the main window, where neither covers the other's entries.
-        if (parent) {
-            g_open->adjustSize();
-            const QWidget* main = parent->window();
-            g_open->setGeometry(Desktop::PlaceBeside(g_open->size(), main->frameGeometry(),
-                                                     Desktop::AvailableArea(main)));
-        }
+        g_open->adjustSize();
+        Desktop::PlaceBesideOpener(g_open, parent);
     }
-    g_open->show();
-    g_open->raise();
-    g_open->activateWindow();
+    Desktop::Present(g_open);
     return g_open;
 }
 

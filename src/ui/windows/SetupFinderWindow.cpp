@@ -22,6 +22,7 @@
 #include "model/CalcState.h"
 #include "model/Recalc.h"
 #include "ui/windows/MainLink.h"
+#include "ui/windows/Desktop.h"
 
 namespace {
 
@@ -76,9 +77,7 @@ SetupFinderWindow* SetupFinderWindow::Open(QWidget* parent)
 {
     if (!g_open)
         g_open = new SetupFinderWindow(parent);
-    g_open->show();
-    g_open->raise();
-    g_open->activateWindow();
+    Desktop::Present(g_open);
     return g_open;
 }
 
