@@ -198,7 +198,6 @@ void ZarurEvori::DisplayProp() { MotoComp::DisplayProp(State, *this); }
 
 void ZarurEvori::ShowProp()
 {
-    emit recalculated();  // the end of every propeller-level recalculation
     const CalcState& s = State;
     const PropRecord& p = s.CurProp;
     for (QLabel* l : InchLabel)
@@ -247,7 +246,7 @@ void ZarurEvori::ShowProp()
     TempLabel->setText(Q("Temp. (estim.)                           °" + s.TempUnit));
     Show(TempText, Units::Box::MotorTemp, s.TempUnit, s.Tmot);
     ShowLimits();
-    emit recalculated();
+    emit recalculated();  // the end of every propeller-level recalculation, figures shown
 }
 
 void ZarurEvori::Graph_Eta_I()
