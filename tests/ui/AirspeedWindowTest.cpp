@@ -99,8 +99,9 @@ TEST_F(AirspeedWindowTest, StartsAtTheMainWindowsPointAndFollowsEveryRecalculati
     for (const Step& step : steps) {
         SCOPED_TRACE(step.name);
         const double before = w->Curve().cold.zeroThrustSpeed;
-        // Action: a change on the main window.
+        // Action: a change on the main window (the window follows once the action is over).
         step.act();
+        QApplication::processEvents();
         // Expected: the window's curve starts at the main window's new point.
         ASSERT_TRUE(w->Curve().valid);
         EXPECT_EQ(w->Curve().hot.points[0].thrust, State.Thrust);
@@ -122,6 +123,7 @@ TEST_F(AirspeedWindowTest, SpeedsInThePreferencesUnit)
         SCOPED_TRACE(label);
         State.SpeedUnit = label;
         window->UpDateProp();
+        QApplication::processEvents();
         EXPECT_EQ(table->horizontalHeaderItem(0)->text().toStdString(), std::string("Airspeed ") + label);
         const Units::Unit& u = *Units::Find(Units::Quantity::Speed, label);
         const int last = table->rowCount() - 1;
@@ -136,6 +138,7 @@ TEST_F(AirspeedWindowTest, NoLoadPropellerLeavesAnEmptyTableAndABlankReadout)
     AirspeedWindow* w = OpenByButton();
     ASSERT_NE(w, nullptr);
     window->CheckPropOption(2);  // the no-load propeller
+    QApplication::processEvents();
     EXPECT_FALSE(w->Curve().valid);
     QTableWidget* table = In<QTableWidget>(w, "AirspeedTable");
     EXPECT_EQ(table->rowCount(), 0);
@@ -147,6 +150,7 @@ TEST_F(AirspeedWindowTest, NoLoadPropellerLeavesAnEmptyTableAndABlankReadout)
     EXPECT_EQ(In<QLabel>(w, "AirspeedReadout")->text().trimmed().toStdString(), "");
     // Back to a propeller: the curve comes back.
     window->CheckPropOption(1);
+    QApplication::processEvents();
     EXPECT_TRUE(w->Curve().valid);
     EXPECT_GT(table->rowCount(), 0);
 }

@@ -55,7 +55,6 @@ public:
     // What the secondary windows ask of this one.
     void GoToPeakEfficiency() override { SetPoptimum(true); }
     void SelectRenamedCustomMotor(const std::string& name) override;
-    QObject* Notifier() override { return this; }
     void ShowLibraryProp(int place) override;
     void ShowGenericProp(int index) override;
     void ApplySetup(int motorPlace, int packPlace, int cells, int libraryPlace) override;

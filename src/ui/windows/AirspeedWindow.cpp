@@ -1,5 +1,7 @@
 #include "ui/windows/AirspeedWindow.h"
 
+#include <QTimer>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
@@ -60,8 +62,17 @@ AirspeedWindow::AirspeedWindow(QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     CreateUi();
     if (MainLink* link = MainLink::Current()) {
-        if (QObject* notifier = link->Notifier())
-            connect(notifier, SIGNAL(recalculated()), this, SLOT(Refresh()));
+        // Once per user action: a recalculation nests the propeller level several times,
+        // and only the last one's point is the one shown.
+        link->OnRecalculated(this, [this] {
+            if (refreshPending_)
+                return;
+            refreshPending_ = true;
+            QTimer::singleShot(0, this, [this] {
+                refreshPending_ = false;
+                Refresh();
+            });
+        });
     }
     Refresh();
 }

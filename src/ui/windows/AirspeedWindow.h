@@ -59,4 +59,5 @@ private:
     PictureSurface* currentPict_ = nullptr;
     QLabel* readout_ = nullptr;
     QTableWidget* table_ = nullptr;
+    bool refreshPending_ = false;
 };

@@ -18,8 +18,6 @@ public:
     // The Flight inputs changed: the limit marks follow the battery's rating.
     virtual void FlightInputsChanged() = 0;
 
-    // The object whose signal recalculated() ends every propeller-level recalculation.
-    virtual QObject* Notifier() { return nullptr; }
     // Choosing a setup. A library place (of the filtered list) made the current propeller
     // in library mode, the scroll bar's range widened when the place lies outside it.
     virtual void ShowLibraryProp(int place) = 0;
