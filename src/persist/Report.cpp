@@ -269,26 +269,29 @@ Outcome Run(const std::string& path, bool json)
                          : "zuzedad: cannot read " + file + "\n";
         return r;
     }
-    bool corrupted = false;
     std::string notes;
     const Persist::MessageFn message = [&](const std::string& m) {
-        // The corrupted-file message comes with the list of the records that failed.
-        if (m.rfind(Persist::kIniCorrupted, 0) == 0 || m.rfind(Persist::kProjectCorrupted, 0) == 0)
-            corrupted = true;
-        else
-            notes += "zuzedad: " + m + "\n";
+        // Each message on a line of its own; the program's line break is LF CR.
+        std::string text = m;
+        for (char& ch : text)
+            if (ch == '\r') ch = ' ';
+        notes += "zuzedad: " + text + "\n";
     };
     auto c = std::make_unique<MotoComp::HeadlessControls>(State);
+    Persist::ReadReport read;
     if (settings) {
-        Persist::InputIni(message);
+        read = Persist::InputIni(message);
         Persist::ReadFlightSettings(State);
     } else {
         PlacesOnly places(*c);
-        Persist::InputProject(path, places, message);
+        read = Persist::InputProject(path, places, message);
     }
-    if (corrupted) {
+    // A file of which fewer than half the records can be read is no configuration at all;
+    // a few damaged records are told on stderr and the rest is reported.
+    const int records = settings ? 53 : kProjectRecords;
+    if (!read.applied || 2 * static_cast<int>(read.failed.size()) > records) {
         r.status = 2;
-        r.err = "zuzedad: " + file + " is not a readable " + (settings ? "settings" : "project") + " file\n";
+        r.err = notes + "zuzedad: " + file + " is not a readable " + (settings ? "settings" : "project") + " file\n";
         return r;
     }
     MotoComp::RunConfiguration(State, *c);

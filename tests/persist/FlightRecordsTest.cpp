@@ -205,6 +205,21 @@ TEST_F(ReportTest, TextOfASavedProject)
         EXPECT_NE(r.out.find(part), std::string::npos) << part << "\n" << r.out;
 }
 
+TEST_F(ReportTest, AProjectWithAFewDamagedRecordsIsStillReported)
+{
+    // Record 13 (the air temperature) made unreadable: told on stderr, the rest reported.
+    SaveProject("p.kvx");
+    std::string text = ReadAll("p.kvx");
+    std::size_t at = 0;
+    for (int line = 1; line < 13; ++line) at = text.find("\r\n", at) + 2;
+    text.replace(at, text.find("\r\n", at) - at, "warm");
+    WriteAll("p.kvx", text);
+    const Report::Outcome r = Report::Run("p.kvx", true);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.err.find("record 13"), std::string::npos) << r.err;
+    EXPECT_EQ(r.out.front(), '{');
+}
+
 TEST_F(ReportTest, MissingOrUnreadableFilesExitWithTwo)
 {
     WriteAll("garbage.kvx", "not a project\r\n\x01\x02\r\n");
