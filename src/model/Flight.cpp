@@ -39,7 +39,9 @@ LimitItem CurrentLimit(LimitKind kind, const char* name, double value, double li
         return it;
     it.passed = value > limit;
     it.overPct = (value / limit - 1) * 100;
-    it.text = std::string(name) + ": " + Num(value) + " A over its " + Num(limit) + " A" + extra + " (" +
+    // Only a passed limit is ever told, and the propeller table checks hundreds at a time.
+    if (it.passed)
+        it.text = std::string(name) + ": " + Num(value) + " A over its " + Num(limit) + " A" + extra + " (" +
               Percent(it.overPct) + ")";
     return it;
 }
@@ -87,7 +89,7 @@ LimitReport CheckLimits(const CalcState& s)
     if (t.applies) {
         t.passed = s.Tmot > s.TmotMax;
         t.overPct = (s.Tmot / s.TmotMax - 1) * 100;
-        if (const Units::Unit* u = Units::Find(Units::Quantity::Temperature, s.TempUnit)) {
+        if (const Units::Unit* u = t.passed ? Units::Find(Units::Quantity::Temperature, s.TempUnit) : nullptr) {
             const std::string deg = std::string(" \u00B0") + u->label;
             t.text = "Motor temperature: " + Num(Units::ToShown(*u, s.Tmot)) + deg + " over its " +
                      Num(Units::ToShown(*u, s.TmotMax)) + deg + " (+" +

@@ -24,7 +24,7 @@ struct LimitItem {
     double value = 0;      // A or degC
     double limit = 0;      // A or degC
     double overPct = 0;    // (value / limit - 1) x 100; for temperatures on the Celsius scale
-    std::string text;      // "ESC: 42.9 A over its 40 A (+7 %)", in the preferences' units
+    std::string text;      // when passed: "ESC: 42.9 A over its 40 A (+7 %)", in the preferences' units
 };
 
 struct LimitReport {

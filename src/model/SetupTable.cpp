@@ -1,5 +1,7 @@
 #include "model/SetupTable.h"
 
+#include "model/Flight.h"
+
 #include "model/Model.h"
 
 namespace MotoComp {
@@ -49,7 +51,19 @@ void ComputeSetupTable(CalcState& s, std::vector<SetupRow>& rows)
         r.pitch = p.Ppitch;
         r.blades = p.Nbl;
         r.point = SolveShown(s, p);
-        r.withinLimits = WithinLimits(s, r.point.Im, r.point.Tmot);
+        // The limits and flight time of the Flight figures, on the point just solved.
+        const LimitReport lim = CheckLimits(s);
+        r.withinLimits = lim.worst < 0;
+        r.limits.clear();
+        r.limitFlags.clear();
+        static const char* const kFlag[4] = {"ESC", "motor", "battery", "temp."};
+        for (int k = 0; k < 4; ++k) {
+            if (!lim.items[k].passed)
+                continue;
+            r.limits += (r.limits.empty() ? "" : "\n") + lim.items[k].text;
+            r.limitFlags += (r.limitFlags.empty() ? "" : ", ") + std::string(kFlag[k]);
+        }
+        r.flightMinutes = FlightMinutes(s.Flight, r.point.Im + s.Iesc);
     };
     for (int i = 1; i <= s.PropFilteredCount; ++i)
         fill(s.PropFiltered[i], false, i);

@@ -42,7 +42,10 @@ struct SetupRow {
     double pitch = 0;     // m
     int blades = 0;
     ShownPoint point;
-    bool withinLimits = false;
+    bool withinLimits = false;  // none of the Flight limits (ESC, motor, battery, temperature) passed
+    std::string limits;         // the passed limits' sentences, one per line
+    std::string limitFlags;     // their short names: "ESC", "motor", "battery", "temp."
+    double flightMinutes = 0;   // usable capacity at this propeller's battery current
 };
 
 // Every filtered library propeller, then the ten generic ones, on s: a scratch copy of a

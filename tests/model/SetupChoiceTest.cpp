@@ -11,6 +11,7 @@
 #include "model/Diagnostics.h"
 #include "model/Recalc.h"
 #include "model/SetupFinder.h"
+#include "model/Flight.h"
 #include "model/SetupTable.h"
 #include "model/Snapshot.h"
 
@@ -87,6 +88,38 @@ TEST_F(SetupChoice, TableRowsEqualTheFlowsFiguresForThatPropeller)
         EXPECT_EQ(r.place, index);
         ExpectShown(r.point);
     }
+}
+
+TEST_F(SetupChoice, TableRowsCarryTheFlightLimitsAndTimeTheMainWindowWouldShow)
+{
+    // A 3-cell LiPo of 1000 mAh at 10 C and a 12 A ESC: the heavier propellers pass the
+    // battery's and the ESC's currents, the light ones pass nothing.
+    s->Vbat = 11.1;
+    controls->packPlace = 2;
+    PackCombo_Click(*s, *controls, 2);
+    s->Flight.CapacityMah = 1000;
+    s->Flight.CRating = 10;
+    s->ImaxESC = 12;
+    ShowLibraryPlace(1);
+    auto copy = std::make_unique<CalcState>(*s);
+    const std::vector<SetupRow> rows = ComputeSetupTable(*copy);
+    int passed = 0, within = 0;
+    const int count = s->PropFilteredCount;
+    for (int place : {1, count / 3, count / 2, count}) {
+        SCOPED_TRACE("library place " + std::to_string(place));
+        ShowLibraryPlace(place);
+        const SetupRow& r = rows[static_cast<size_t>(place - 1)];
+        const LimitReport shown = CheckLimits(*s);
+        EXPECT_EQ(r.withinLimits, shown.worst < 0);
+        if (shown.worst >= 0) {
+            EXPECT_NE(r.limits.find(shown.Sentence()), std::string::npos) << r.limits;
+        }
+        EXPECT_EQ(r.flightMinutes, FlightAt(*s).minutes);
+        passed += !r.withinLimits;
+        within += r.withinLimits;
+    }
+    EXPECT_GT(passed, 0);
+    EXPECT_GT(within, 0);
 }
 
 TEST_F(SetupChoice, WithinLimitsHoldsEachLimit)

@@ -36,7 +36,7 @@ double Shown(Units::Quantity q, const std::string& label, double internal)
 }
 
 enum Column { Maker, Name, Diameter, Pitch, Blades, Current, InPower, OutPower, Efficiency, Rpm, Thrust,
-              PerWatt, PitchSpeed, Temperature, ColumnCount };
+              PerWatt, PitchSpeed, Temperature, Limits, FlightTime, ColumnCount };
 
 }  // namespace
 
@@ -99,6 +99,8 @@ public:
         case PerWatt: return thrust ? QString(Units::PerWattLabel(*thrust)) : QString("g/W");
         case PitchSpeed: return QString("Pitch speed (%1)").arg(QString::fromStdString(s.SpeedUnit));
         case Temperature: return QString("Temp. (°%1)").arg(QString::fromStdString(s.TempUnit));
+        case Limits: return "Limits passed";
+        case FlightTime: return "Flight (min)";
         }
         return {};
     }
@@ -122,6 +124,7 @@ public:
         case PerWatt: return Shown(Quantity::Thrust, s.ThrustUnit, p.gPerW);
         case PitchSpeed: return Shown(Quantity::Speed, s.SpeedUnit, p.pitchSpeed);
         case Temperature: return Shown(Quantity::Temperature, s.TempUnit, p.Tmot);
+        case FlightTime: return r.flightMinutes;
         }
         return 0;
     }
@@ -130,9 +133,12 @@ public:
     {
         static const char* const kPattern[ColumnCount] = {nullptr, nullptr, "##0.0#", "##0.0#", "#0",
                                                           "##0.00", "###0.0", "###0.0", "##0.0", "####0",
-                                                          "####0", "#0.00", "##0.0", "##0.0"};
+                                                          "####0", "#0.00", "##0.0", "##0.0", nullptr,
+                                                          "##0.0"};
         if (column == Maker)
             return QString::fromStdString(r.maker);
+        if (column == Limits)
+            return QString::fromStdString(r.limitFlags);
         if (column == Name)
             return QString::fromStdString(r.name);
         return QString::fromStdString(Formats::FormatDot(Number(r, column), kPattern[column]));
@@ -147,11 +153,12 @@ public:
         switch (role) {
         case Qt::DisplayRole: return Text(r, c);
         case Qt::UserRole:
-            if (c == Maker || c == Name)
+            if (c == Maker || c == Name || c == Limits)
                 return Text(r, c);
             return Number(r, c);
         case Qt::TextAlignmentRole:
-            return c <= Name ? int(Qt::AlignLeft | Qt::AlignVCenter) : int(Qt::AlignRight | Qt::AlignVCenter);
+            return c <= Name || c == Limits ? int(Qt::AlignLeft | Qt::AlignVCenter)
+                                            : int(Qt::AlignRight | Qt::AlignVCenter);
         case Qt::BackgroundRole:
             if (IsCurrent(r))
                 return QColor(255, 236, 140);
@@ -159,7 +166,7 @@ public:
                 return QColor(250, 225, 225);
             return {};
         case Qt::ToolTipRole:
-            return r.withinLimits ? QVariant() : QVariant("Beyond the motor's or the ESC's current, or too hot");
+            return r.withinLimits ? QVariant() : QVariant(QString::fromStdString(r.limits));
         }
         return {};
     }
