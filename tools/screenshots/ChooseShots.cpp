@@ -58,7 +58,7 @@ int main(int argc, char** argv)
     Settle();
 
     PropTableWindow* table = PropTableWindow::Open(&window);
-    table->resize(1420, 560);
+    table->resize(1640, 560);
     // Sorted by thrust, scrolled to the main window's propeller (the yellow row).
     if (auto* view = table->findChild<QTableView*>("PropTableView")) {
         view->sortByColumn(10, Qt::DescendingOrder);
