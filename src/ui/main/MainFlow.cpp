@@ -142,8 +142,14 @@ void ZarurEvori::ShowRatio()
     // A separator outside Latin-1 would come through as a NUL byte: show a point instead.
     const char separator = QLocale().decimalPoint().at(0).toLatin1();
     const MotoComp::RatioDisplay rd = MotoComp::DisplayRatioEtamax(State, separator != 0 ? separator : '.');
-    Efficiency->setText(Q(rd.caption));
-    Efficiency->setStyleSheet(QString("color: #%1").arg(rd.rgb, 6, 16, QChar('0')));
+    const QString caption = Q(rd.caption);
+    if (Efficiency->text() != caption)
+        Efficiency->setText(caption);
+    // A new style sheet re-polishes the label and lays the window out again, graphs
+    // included: only a new colour is worth that.
+    const QString colour = QString("color: #%1").arg(rd.rgb, 6, 16, QChar('0'));
+    if (Efficiency->styleSheet() != colour)
+        Efficiency->setStyleSheet(colour);
 }
 
 void ZarurEvori::DisplayGeneralMotor() { MotoComp::DisplayGeneralMotor(State, *this); }
