@@ -41,6 +41,18 @@ void BM_PropTable(benchmark::State& st)
 }
 BENCHMARK(BM_PropTable)->Unit(benchmark::kMillisecond);
 
+// The search timed, with the number of points it solved as a counter.
+void RunFinder(benchmark::State& st, const CalcState& s, const FinderRequest& r)
+{
+    long evaluated = 0;
+    for (auto _ : st) {
+        const FinderResult found = FindSetups(s, r);
+        evaluated = found.evaluated;
+        benchmark::DoNotOptimize(found.best.data());
+    }
+    st.counters["points"] = static_cast<double>(evaluated);
+}
+
 void BM_SetupFinder(benchmark::State& st)
 {
     const DiagnosticSink old = SetDiagnosticSink(nullptr);
@@ -55,13 +67,7 @@ void BM_SetupFinder(benchmark::State& st)
     r.maxCurrent = 60;
     r.maxTemp = s->TmotMax;
     r.threads = static_cast<int>(st.range(0));
-    long evaluated = 0;
-    for (auto _ : st) {
-        const FinderResult found = FindSetups(*s, r);
-        evaluated = found.evaluated;
-        benchmark::DoNotOptimize(found.best.data());
-    }
-    st.counters["points"] = static_cast<double>(evaluated);
+    RunFinder(st, *s, r);
     SetDiagnosticSink(old);
 }
 BENCHMARK(BM_SetupFinder)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -76,13 +82,7 @@ void BM_SetupFinderUnbounded(benchmark::State& st)
     r.cellMin = 1;
     r.cellMax = 15;
     r.threads = static_cast<int>(st.range(0));
-    long evaluated = 0;
-    for (auto _ : st) {
-        const FinderResult found = FindSetups(*s, r);
-        evaluated = found.evaluated;
-        benchmark::DoNotOptimize(found.best.data());
-    }
-    st.counters["points"] = static_cast<double>(evaluated);
+    RunFinder(st, *s, r);
     SetDiagnosticSink(old);
 }
 BENCHMARK(BM_SetupFinderUnbounded)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);

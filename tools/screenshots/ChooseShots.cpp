@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <cstdio>
 
+#include "Shots.h"
 #include "model/CalcState.h"
 #include "ui/main/ZarurEvori.h"
 #include "ui/windows/CompareWindow.h"
@@ -20,20 +21,9 @@
 
 namespace {
 
-QString g_out;
 
-void Settle()
-{
-    for (int i = 0; i < 5; ++i) QApplication::processEvents();
-}
-
-void Save(QWidget* w, const QString& name)
-{
-    Settle();
-    const QString path = QDir(g_out).filePath(name);
-    w->grab().save(path);
-    std::printf("%s %dx%d\n", qPrintable(path), w->width(), w->height());
-}
+using Shots::Save;
+using Shots::Settle;
 
 }  // namespace
 
@@ -41,7 +31,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     Desktop::Install(app);
-    g_out = QDir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".")).absolutePath();
+    Shots::OutFolder() = QDir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".")).absolutePath();
     QTemporaryDir settings;
     QDir::setCurrent(settings.path());
     State.NewLine = "\n\r";

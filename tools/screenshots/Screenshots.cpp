@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <cstdio>
 
+#include "Shots.h"
 #include "model/CalcState.h"
 #include "ui/main/ZarurEvori.h"
 #include "ui/windows/AirspeedWindow.h"
@@ -26,21 +27,9 @@
 
 namespace {
 
-QString g_out;
 
-void Settle()
-{
-    for (int i = 0; i < 5; ++i)
-        QApplication::processEvents();
-}
-
-void Save(QWidget* w, const QString& name)
-{
-    Settle();
-    const QString path = QDir(g_out).filePath(name);
-    w->grab().save(path);
-    std::printf("%s %dx%d\n", qPrintable(path), w->width(), w->height());
-}
+using Shots::Save;
+using Shots::Settle;
 
 }  // namespace
 
@@ -50,7 +39,7 @@ int main(int argc, char** argv)
     QApplication::setOrganizationName("Velmora");
     QApplication::setApplicationName("Zuzedad_Oriz");
     Desktop::Install(app);
-    g_out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
+    Shots::OutFolder() = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     const QString prefix = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
     SettingsFolder::Enter();
     State.NewLine = "\n\r";

@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace Dialogs {
@@ -104,5 +105,19 @@ FileDialogFn SetFileDialogFunction(FileDialogFn fn)
 }
 
 void ForgetLastFolder() { LastFolder().clear(); }
+
+bool SaveCsv(const QString& title, const QString& text)
+{
+    const QString path = AskFileName(title, "CSV files (*.csv)", true, "csv");
+    if (path.isEmpty())
+        return false;
+    QSaveFile file(path);
+    const QByteArray bytes = text.toUtf8();
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        ShowMessage("The table could not be written to " + path + ".");
+        return false;
+    }
+    return true;
+}
 
 }  // namespace Dialogs

@@ -37,6 +37,9 @@ using FileDialogFn = std::function<QString(const FileRequest& request)>;
 // folder, whichever exists first. When saving, a name without an extension gets
 // defaultSuffix (when given), so that the dialog's filter lists it later.
 QString AskFileName(const QString& title, const QString& filter, bool saving, const QString& defaultSuffix = {});
+// Asks for a CSV file name (".csv" added to a bare one) and writes text there whole,
+// through a temporary file; a failure is told in a message. False when nothing was saved.
+bool SaveCsv(const QString& title, const QString& text);
 // Replaces the file dialog function (tests); returns the previous one.
 FileDialogFn SetFileDialogFunction(FileDialogFn fn);
 // Back to the documents folder for the next dialog, as at the start of a run.

@@ -331,17 +331,7 @@ QString AirspeedWindow::TableText(QChar separator) const
 
 void AirspeedWindow::CopyTableCmd() { QApplication::clipboard()->setText(TableText('\t')); }
 
-void AirspeedWindow::SaveCsvCmd()
-{
-    const QString path = Dialogs::AskFileName("Save the airspeed table", "CSV files (*.csv)", true);
-    if (path.isEmpty())
-        return;
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(TableText(',').toUtf8()) < 0) {
-        Dialogs::ShowMessage("The table could not be written to " + path + ".");
-        return;
-    }
-}
+void AirspeedWindow::SaveCsvCmd() { Dialogs::SaveCsv("Save the airspeed table", TableText(',')); }
 
 bool AirspeedWindow::eventFilter(QObject* watched, QEvent* event)
 {

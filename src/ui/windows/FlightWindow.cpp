@@ -353,15 +353,7 @@ QString FlightWindow::TableText(char sep) const
 
 void FlightWindow::CopyTable() { QApplication::clipboard()->setText(TableText('\t')); }
 
-void FlightWindow::SaveCsv()
-{
-    const QString path = Dialogs::AskFileName("Save the throttle table", "CSV files (*.csv)", true);
-    if (path.isEmpty())
-        return;
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(TableText(',').toUtf8()) < 0)
-        Dialogs::ShowMessage("The table cannot be saved in " + path + ".");
-}
+void FlightWindow::SaveCsv() { Dialogs::SaveCsv("Save the throttle table", TableText(',')); }
 
 void FlightWindow::closeEvent(QCloseEvent* event)
 {

@@ -349,13 +349,4 @@ void PropTableWindow::CopyCmd_Click()
     QApplication::clipboard()->setText(TableText('\t', any));
 }
 
-void PropTableWindow::ExportCmd_Click()
-{
-    const QString path = Dialogs::AskFileName("Export the propeller table", "CSV files (*.csv)", true);
-    if (path.isEmpty())
-        return;
-    QSaveFile file(path);
-    const QByteArray text = TableText(',', false).toUtf8();
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
-        Dialogs::ShowMessage("The table could not be written to " + path);
-}
+void PropTableWindow::ExportCmd_Click() { Dialogs::SaveCsv("Export the propeller table", TableText(',', false)); }
