@@ -32,11 +32,6 @@ ShownPoint SolveShown(CalcState& s, const PropRecord& p)
     return r;
 }
 
-bool WithinLimits(const CalcState& s, double Im, double Tmot)
-{
-    return Im <= s.CurMotor.Imax && Im <= s.ImaxESC && Tmot <= s.TmotMax;
-}
-
 void ComputeSetupTable(CalcState& s, std::vector<SetupRow>& rows)
 {
     rows.resize(static_cast<size_t>(s.PropFilteredCount) + 10);

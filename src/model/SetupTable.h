@@ -1,7 +1,7 @@
-// The figures of one power train with many propellers, and the limit test they share with
-// the setup finder. Each figure is the one the main window shows when that propeller is
-// the current one: the heated operating point after the motor-on time, the input power
-// as the source's no-load voltage times the motor current.
+// The figures of one power train with many propellers. Each figure is the one the main
+// window shows when that propeller is the current one: the heated operating point after
+// the motor-on time, the input power as the source's no-load voltage times the motor
+// current, and the Flight limits and flight time at that point.
 #pragma once
 
 #include <string>
@@ -28,10 +28,6 @@ struct ShownPoint {
 // Solves p on s (its motor, source, ESC, gearbox and air) as the main window's level 3
 // does. Overwrites s's operating point and TmpProp.
 ShownPoint SolveShown(CalcState& s, const PropRecord& p);
-
-// Within the limits the program already knows: the motor's Imax, the ESC's rating and the
-// highest motor temperature.
-bool WithinLimits(const CalcState& s, double Im, double Tmot);
 
 struct SetupRow {
     bool generic = false;

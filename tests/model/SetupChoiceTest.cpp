@@ -122,28 +122,6 @@ TEST_F(SetupChoice, TableRowsCarryTheFlightLimitsAndTimeTheMainWindowWouldShow)
     EXPECT_GT(within, 0);
 }
 
-TEST_F(SetupChoice, WithinLimitsHoldsEachLimit)
-{
-    s->CurMotor.Imax = 30;
-    s->ImaxESC = 25;
-    s->TmotMax = 100;
-    struct Case {
-        const char* name;
-        double Im, Tmot;
-        bool within;
-    } const cases[] = {
-        {"well inside", 10, 50, true},
-        {"at the ESC's rating", 25, 50, true},
-        {"above the ESC, below the motor", 26, 50, false},
-        {"at the highest temperature", 10, 100, true},
-        {"too hot", 10, 100.5, false},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(WithinLimits(*s, c.Im, c.Tmot), c.within) << c.name;
-    s->ImaxESC = 60;
-    EXPECT_FALSE(WithinLimits(*s, 31, 50)) << "above the motor, below the ESC";
-}
-
 FinderRequest ThrustRequest(double thrust)
 {
     FinderRequest r;

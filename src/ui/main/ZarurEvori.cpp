@@ -32,7 +32,6 @@
 
 namespace {
 
-ZarurEvori* g_instance = nullptr;
 
 // "peak eff." is a lone option button: the program clears it without running anything,
 // and clicking it while set keeps it set (it never unsets itself like a check box).
@@ -132,11 +131,9 @@ void Row(QGridLayout* g, int row, QWidget* caption, QWidget* control, QWidget* u
 
 }  // namespace
 
-ZarurEvori* ZarurEvori::Instance() { return g_instance; }
 
 ZarurEvori::ZarurEvori(QWidget* parent) : QMainWindow(parent)
 {
-    g_instance = this;
     MainLink::SetCurrent(this);
     setObjectName("ZarurEvori");
     const Persist::MessageFn message = [](const std::string& text) {
@@ -154,8 +151,6 @@ ZarurEvori::ZarurEvori(QWidget* parent) : QMainWindow(parent)
 
 ZarurEvori::~ZarurEvori()
 {
-    if (g_instance == this)
-        g_instance = nullptr;
     if (MainLink::Current() == this)
         MainLink::SetCurrent(nullptr);
     if (Pictures_Mot)

@@ -42,8 +42,6 @@ public:
     explicit ZarurEvori(QWidget* parent = nullptr);
     ~ZarurEvori() override;
 
-    // The one main window, for the other windows that call into it.
-    static ZarurEvori* Instance();
 
     // The load handler: start-up in its fixed order, ending with the first recalculation.
     // The start-up routine shows the window and then runs Form_Activate once: the first

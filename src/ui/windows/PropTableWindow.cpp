@@ -216,7 +216,7 @@ PropTableWindow::PropTableWindow(QWidget* parent) : QMainWindow(parent), scratch
     auto* bar = new QHBoxLayout;
     WithinLimitsCheck = new QCheckBox("Within limits only");
     WithinLimitsCheck->setObjectName("WithinLimitsCheck");
-    WithinLimitsCheck->setToolTip("Current within the motor's Imax and the ESC's rating, temperature within the highest allowed");
+    WithinLimitsCheck->setToolTip("Within the ESC's rating, the motor's Imax, a battery's capacity x C and the highest motor temperature");
     auto* copy = new QPushButton("Copy");
     copy->setObjectName("CopyCmd");
     auto* exportCmd = new QPushButton("Export CSV...");
