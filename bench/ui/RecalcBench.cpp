@@ -44,12 +44,13 @@ void BM_ChangeMotorSourceFlight(benchmark::State& st, bool open)
         flight = g_window->findChild<QWidget*>("Flight");
     }
     QApplication::processEvents();
-    // Two motor-on times in turn, so that every recalculation changes what both windows
-    // show and the Flight window redraws its table and graphs each time.
-    bool longer = false;
+    // Motor-on times in a long cycle, as a user stepping through them: every recalculation
+    // changes what both windows show, and no figure comes back soon enough for a cache of
+    // recent texts or pictures to answer it.
+    int step = 0;
     for (auto _ : st) {
-        longer = !longer;
-        State.TimeMotOn = longer ? 0.6f : 0.5f;
+        step = (step + 1) % 40;
+        State.TimeMotOn = 0.5f + 0.01f * static_cast<float>(step);
         g_window->Change_Motor_Source();
         QApplication::processEvents();
     }

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <string>
 #include <system_error>
+#include <unordered_map>
 #include <vector>
 
 namespace Formats {
@@ -296,6 +297,23 @@ std::string BasicText(const Decimal& d, bool negative, int precision) {
     return out + d.digits.substr(0, intLen) + "." + d.digits.substr(intLen);
 }
 
+// The sections of a pattern, parsed once per thread: a window shows hundreds of figures
+// through a handful of patterns at every recalculation.
+const std::vector<Section>& ParsedPattern(const std::string& pattern) {
+    // Patterns come from the program and the user's preferences; the bound only keeps a
+    // stream of odd ones from growing the table without end.
+    constexpr std::size_t kKeptPatterns = 256;
+    thread_local std::unordered_map<std::string, std::vector<Section>> parsed;
+    auto it = parsed.find(pattern);
+    if (it == parsed.end()) {
+        if (parsed.size() >= kKeptPatterns) parsed.clear();
+        std::vector<Section> sections;
+        for (const std::string& text : SplitSections(pattern)) sections.push_back(ParseSection(text));
+        it = parsed.emplace(pattern, std::move(sections)).first;
+    }
+    return it->second;
+}
+
 }  // namespace
 
 // Sections: positive; negative; zero. An empty or missing negative or zero section falls
@@ -306,8 +324,7 @@ std::string Format(double value, const std::string& pattern, char decimalSep) {
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value > 0 ? "Inf" : "-Inf";
 
-    std::vector<Section> sections;
-    for (const std::string& text : SplitSections(pattern)) sections.push_back(ParseSection(text));
+    const std::vector<Section>& sections = ParsedPattern(pattern);
     const Section& positive = sections[0];
     auto usable = [&](std::size_t i) { return sections.size() > i && !sections[i].tokens.empty(); };
 

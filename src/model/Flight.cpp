@@ -168,25 +168,22 @@ std::vector<ThrottleRow> ThrottleTable(const CalcState& s)
     return rows;
 }
 
-std::string ThrottleTableText(const std::vector<ThrottleRow>& rows, const CalcState& s, char sep)
+std::vector<std::vector<std::string>> ThrottleTableCells(const std::vector<ThrottleRow>& rows, const CalcState& s)
 {
     const Units::Unit* thrustUnit = Units::Find(Units::Quantity::Thrust, s.ThrustUnit);
     const Units::Unit* tempUnit = Units::Find(Units::Quantity::Temperature, s.TempUnit);
     const std::string thr = thrustUnit ? thrustUnit->label : "gf";
     const std::string perW = thrustUnit ? Units::PerWattLabel(*thrustUnit) : "g/W";
     const std::string deg = std::string("\u00B0") + (tempUnit ? tempUnit->label : "C");
-    const std::vector<std::string> head = {"Throttle %", "Battery A",      "Motor A",          "Input W",
-                                           "Output W",   "Efficiency %",   "Propeller rpm",    "Thrust " + thr,
-                                           perW,         "Temperature " + deg, "Flight min"};
-    std::string out;
-    for (std::size_t k = 0; k < head.size(); ++k)
-        out += (k ? std::string(1, sep) : std::string()) + head[k];
-    out += "\n";
+    std::vector<std::vector<std::string>> table;
+    table.reserve(rows.size() + 1);
+    table.push_back({"Throttle %", "Battery A", "Motor A", "Input W", "Output W", "Efficiency %", "Propeller rpm",
+                     "Thrust " + thr, perW, "Temperature " + deg, "Flight min"});
     for (const ThrottleRow& r : rows) {
         const ThrottlePoint& p = r.hot;
         const double thrust = thrustUnit ? Units::ToShown(*thrustUnit, p.thrust) : p.thrust;
         const double temp = tempUnit ? Units::ToShown(*tempUnit, p.tmot) : p.tmot;
-        const std::vector<std::string> cells = {
+        table.push_back({
             (r.cruise ? "cruise " : "") + Formats::FormatDot(100 * r.throttle, "0"),
             Formats::FormatDot(p.batteryA, "0.00"),
             Formats::FormatDot(p.motorA, "0.00"),
@@ -198,10 +195,21 @@ std::string ThrottleTableText(const std::vector<ThrottleRow>& rows, const CalcSt
             Formats::FormatDot(p.pin > 0 ? thrust / p.pin : 0, "0.00"),
             Formats::FormatDot(temp, "0.0"),
             Formats::FormatDot(p.minutes, "0.0"),
-        };
-        for (std::size_t k = 0; k < cells.size(); ++k)
-            out += (k ? std::string(1, sep) : std::string()) + cells[k];
-        out += "\n";
+        });
+    }
+    return table;
+}
+
+std::string ThrottleTableText(const std::vector<ThrottleRow>& rows, const CalcState& s, char sep)
+{
+    std::string out;
+    for (const std::vector<std::string>& line : ThrottleTableCells(rows, s)) {
+        for (std::size_t k = 0; k < line.size(); ++k) {
+            if (k)
+                out += sep;
+            out += line[k];
+        }
+        out += '\n';
     }
     return out;
 }

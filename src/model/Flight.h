@@ -80,8 +80,11 @@ struct ThrottleRow {
 // Rows at 10 %, 20 %, ... 100 %, then the cruise row at s.Flight.CruisePct.
 std::vector<ThrottleRow> ThrottleTable(const CalcState& s);
 
-// The table as tab-separated text (sep '\t') or CSV (sep ','), heated figures, a header
-// line first.
+// The table's cells as shown, heated figures, the header row first: the one source of
+// the table's form for the window, the text and the report.
+std::vector<std::vector<std::string>> ThrottleTableCells(const std::vector<ThrottleRow>& rows, const CalcState& s);
+
+// The table as tab-separated text (sep '\t') or CSV (sep ','), a header line first.
 std::string ThrottleTableText(const std::vector<ThrottleRow>& rows, const CalcState& s, char sep);
 
 }  // namespace MotoComp

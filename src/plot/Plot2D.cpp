@@ -284,6 +284,7 @@ void DrawFrame(Surface& surface, PlotDesc& desc)
 
     XGrid(surface, desc, kDrawDot);
     YGrid(surface, desc, kDrawDot);
+    surface.MarkBackground();
 }
 
 void MapPoint(double x, double y, Point16& pt, const PlotDesc& desc)

@@ -64,6 +64,11 @@ public:
     // Whether the drawing is kept and repainted by the surface itself.
     virtual void SetAutoRedraw(bool on) = 0;
     virtual void SetToolTipText(const std::string& text) = 0;
+
+    // The drawing so far is the graph's frame (axes, grid, labels): a redraw after the
+    // next recalculation most likely draws it again as it is. A surface may keep it
+    // ready instead of painting it anew; nothing else depends on it.
+    virtual void MarkBackground() {}
 };
 
 // A small figure lying above a surface's drawing (a graph marker), placed by the

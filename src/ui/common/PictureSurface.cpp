@@ -22,6 +22,9 @@ constexpr double kTwipsPerInch = 1440;
 constexpr double kTwipsPerPoint = 20;
 // Resolution of the exported PDF's coordinate grid; the PDF itself is vector.
 constexpr int kPdfResolution = 1200;
+// Texts kept shaped and measured: enough for every label a graph shows over many
+// recalculations, bounded because the figures printed on a graph keep changing.
+constexpr int kKeptTexts = 1024;
 
 QColor ToQColor(Colour c) { return QColor::fromRgb(static_cast<QRgb>(c) | 0xFF000000u); }
 
@@ -125,8 +128,33 @@ void PictureSurface::UpdateFont()
         twipFont_.setPixelSize(static_cast<int>(std::lround(twipFont_.pixelSize() * twipsPerPixel_)));
     // Metrics must not depend on the size the text ends up painted at.
     twipFont_.setHintingPreference(QFont::PreferNoHinting);
-    screenFont_ = twipFont_;
-    screenFont_.setPixelSize(std::max(1, static_cast<int>(std::lround(twipFont_.pixelSize() / TwipsPerPixel()))));
+    const QFont screen = [this] {
+        QFont f = twipFont_;
+        f.setPixelSize(std::max(1, static_cast<int>(std::lround(twipFont_.pixelSize() / TwipsPerPixel()))));
+        return f;
+    }();
+    if (screen != screenFont_ || screen.pixelSize() != screenFont_.pixelSize())
+        screenTexts_.clear();
+    screenFont_ = screen;
+    textWidths_.clear();
+    textHeight_ = QFontMetricsF(twipFont_).height();
+    // The kept picture's texts were drawn in the old font.
+    background_.Clear();
+}
+
+const QStaticText& PictureSurface::ScreenText(const QString& text) const
+{
+    auto it = screenTexts_.find(text);
+    if (it == screenTexts_.end()) {
+        if (screenTexts_.size() >= kKeptTexts)
+            screenTexts_.clear();
+        QStaticText st(text);
+        st.setTextFormat(Qt::PlainText);
+        st.setPerformanceHint(QStaticText::AggressiveCaching);
+        st.prepare(QTransform(), screenFont_);
+        it = screenTexts_.insert(text, st);
+    }
+    return *it;
 }
 
 void PictureSurface::changeEvent(QEvent* event)
@@ -156,6 +184,7 @@ void PictureSurface::SetBackColor(Colour c)
 void PictureSurface::Cls()
 {
     ops_.clear();
+    frameEnd_ = 0;
     clsColour_ = back_;
     x_ = y_ = 0;
     update();
@@ -166,10 +195,17 @@ double PictureSurface::ScaleHeight() const { return baseSize_.height() * twipsPe
 
 double PictureSurface::TextWidth(const std::string& text) const
 {
-    return QFontMetricsF(twipFont_).horizontalAdvance(QString::fromStdString(text));
+    const QString t = QString::fromStdString(text);
+    auto it = textWidths_.find(t);
+    if (it == textWidths_.end()) {
+        if (textWidths_.size() >= kKeptTexts)
+            textWidths_.clear();
+        it = textWidths_.insert(t, QFontMetricsF(twipFont_).horizontalAdvance(t));
+    }
+    return *it;
 }
 
-double PictureSurface::TextHeight(const std::string&) const { return QFontMetricsF(twipFont_).height(); }
+double PictureSurface::TextHeight(const std::string&) const { return textHeight_; }
 
 void PictureSurface::Print(const std::string& text)
 {
@@ -214,10 +250,12 @@ CircleShape* PictureSurface::AddCircle(const QString& name, Colour border, int s
     return shape;
 }
 
-void PictureSurface::Render(QPainter& painter, double pixelTwips, bool stretched) const
+void PictureSurface::Render(QPainter& painter, double pixelTwips, bool stretched, std::size_t from,
+                            std::size_t to) const
 {
     const double tpp = pixelTwips;
-    painter.fillRect(QRectF(0, 0, ScaleWidth(), ScaleHeight()), ToQColor(clsColour_));
+    if (from == 0)
+        painter.fillRect(QRectF(0, 0, ScaleWidth(), ScaleHeight()), ToQColor(clsColour_));
     painter.setFont(twipFont_);
     const double ascent = QFontMetricsF(twipFont_).ascent();
 
@@ -236,7 +274,9 @@ void PictureSurface::Render(QPainter& painter, double pixelTwips, bool stretched
     }
     const double tppX = TwipsPerPixelX(), tppY = TwipsPerPixelY();
 
-    for (const Op& op : ops_) {
+    to = std::min(to, ops_.size());
+    for (std::size_t k = from; k < to; ++k) {
+        const Op& op = ops_[k];
         const QColor colour = ToQColor(op.colour);
         switch (op.kind) {
         case Op::Point:
@@ -267,7 +307,7 @@ void PictureSurface::Render(QPainter& painter, double pixelTwips, bool stretched
                 const QPointF at = painter.transform().map(op.a);
                 painter.resetTransform();
                 painter.setFont(screenFont_);
-                painter.drawText(at + QPointF(0, QFontMetricsF(screenFont_).ascent()), op.text);
+                painter.drawStaticText(at, ScreenText(op.text));
                 painter.restore();
             } else {
                 painter.drawText(QPointF(op.a.x(), op.a.y() + ascent), op.text);
@@ -280,8 +320,43 @@ void PictureSurface::Render(QPainter& painter, double pixelTwips, bool stretched
 void PictureSurface::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.scale(1 / TwipsPerPixelX(), 1 / TwipsPerPixelY());
-    Render(painter, TwipsPerPixel(), true);
+    PaintDrawing(painter);
+}
+
+void PictureSurface::PaintDrawing(QPainter& painter) const
+{
+    // A frame of fewer operations is cheaper to draw again than to keep.
+    constexpr std::size_t kWorthKeeping = 8;
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = (QSizeF(size()) * ratio).toSize();
+    const auto scaleTwips = [this](QPainter& p) { p.scale(1 / TwipsPerPixelX(), 1 / TwipsPerPixelY()); };
+
+    Background& bg = background_;
+    const std::size_t frame = std::min(frameEnd_, ops_.size());
+    const bool kept = !bg.picture.isNull() && bg.picture.size() == pixels && bg.picture.devicePixelRatio() == ratio &&
+                      bg.cls == clsColour_ && bg.ops.size() == frame &&
+                      std::equal(bg.ops.begin(), bg.ops.end(), ops_.begin());
+    if (!kept) {
+        bg.Clear();
+        if (frame >= kWorthKeeping) {
+            // Opaque, so that showing it is a copy and not a blend.
+            bg.picture = QImage(pixels, QImage::Format_RGB32);
+            bg.picture.setDevicePixelRatio(ratio);
+            QPainter p(&bg.picture);
+            scaleTwips(p);
+            Render(p, TwipsPerPixel(), true, 0, frame);
+            bg.ops.assign(ops_.begin(), ops_.begin() + static_cast<std::ptrdiff_t>(frame));
+            bg.cls = clsColour_;
+        }
+    }
+    if (!bg.picture.isNull()) {
+        painter.drawImage(QPointF(0, 0), bg.picture);
+        scaleTwips(painter);
+        Render(painter, TwipsPerPixel(), true, bg.ops.size());
+    } else {
+        scaleTwips(painter);
+        Render(painter, TwipsPerPixel(), true);
+    }
 }
 
 QImage PictureSurface::RenderImage(int dpi) const

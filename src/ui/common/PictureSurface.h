@@ -13,8 +13,10 @@
 #pragma once
 
 #include <QFont>
+#include <QHash>
 #include <QImage>
 #include <QPointF>
+#include <QStaticText>
 #include <QString>
 #include <QWidget>
 #include <algorithm>
@@ -87,6 +89,7 @@ public:
     void SetDrawStyle(int style) override { style_ = style; }
     void SetAutoRedraw(bool on) override { autoRedraw_ = on; }
     void SetToolTipText(const std::string& text) override;
+    void MarkBackground() override { frameEnd_ = ops_.size(); }
 
     // A marker circle of sizeTwips diameter with the given border colour.
     CircleShape* AddCircle(const QString& name, Colour border, int sizeTwips = 120);
@@ -130,13 +133,43 @@ private:
         Colour colour;
         int style;
         QString text;
+        bool operator==(const Op& o) const
+        {
+            return kind == o.kind && a == o.a && b == o.b && colour == o.colour && style == o.style && text == o.text;
+        }
     };
 
     void UpdateFont();
     // Replays the drawing on a painter whose coordinates are twips.
     // `pixelTwips` is the width of lines and points. On the screen (`stretched`) the
     // painter may scale the axes differently; text is then drawn unscaled at its place.
-    void Render(QPainter& painter, double pixelTwips, bool stretched = false) const;
+    // Only the operations [from, to) are replayed, over the back colour when `from` is 0.
+    void Render(QPainter& painter, double pixelTwips, bool stretched = false, std::size_t from = 0,
+                std::size_t to = static_cast<std::size_t>(-1)) const;
+    // The screen's painting: the kept background picture when the drawing still starts
+    // with what it shows, then the operations after it.
+    void PaintDrawing(QPainter& painter) const;
+
+    // The screen font's shaped texts and the twip font's text widths. A graph redrawn at
+    // every recalculation prints mostly the same titles and tick labels, and shaping them
+    // anew each time costs more than drawing the lines.
+    const QStaticText& ScreenText(const QString& text) const;
+    mutable QHash<QString, QStaticText> screenTexts_;
+    mutable QHash<QString, double> textWidths_;
+    double textHeight_ = 0;
+
+    // A graph redrawn at every recalculation mostly draws its frame, grid and labels as
+    // they were and only moves its curves. The frame is kept as a picture on the screen's
+    // pixels, shown under the operations that follow it as long as the drawing starts
+    // with the same frame.
+    struct Background {
+        QImage picture;
+        std::vector<Op> ops;  // what the picture shows
+        Colour cls = 0;
+        void Clear() { picture = QImage(); ops.clear(); }
+    };
+    mutable Background background_;
+    std::size_t frameEnd_ = 0;  // the operations the plot engine marked as the frame
 
     double twipsPerPixel_;  // at construction
     QSize baseSize_;        // pixels at construction: the smallest size

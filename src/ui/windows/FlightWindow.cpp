@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -24,6 +25,7 @@
 #include "ui/common/Dialogs.h"
 #include "ui/common/EntryField.h"
 #include "ui/common/PictureSurface.h"
+#include "ui/common/PlainTextDelegate.h"
 #include "ui/windows/MainLink.h"
 
 namespace {
@@ -142,6 +144,7 @@ void FlightWindow::BuildUi()
     ThrottleGrid = new QTableWidget;
     ThrottleGrid->setObjectName("ThrottleGrid");
     ThrottleGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ThrottleGrid->setItemDelegate(new PlainTextDelegate(ThrottleGrid));
     ThrottleGrid->verticalHeader()->setVisible(false);
     ThrottleGrid->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     ThrottleGrid->setMinimumWidth(760);
@@ -251,40 +254,61 @@ void FlightWindow::ShowFigures()
 
 void FlightWindow::ShowTable()
 {
-    // The core's text is the one source of the table's form: the grid shows its cells.
-    const QStringList lines = TableText('\t').split('\n', Qt::SkipEmptyParts);
-    if (lines.isEmpty())
+    const std::vector<std::vector<std::string>> table = MotoComp::ThrottleTableCells(rows_, State);
+    if (table.empty())
         return;
-    const QStringList head = lines.front().split('\t');
+    const std::vector<std::string>& head = table.front();
+    const int columns = static_cast<int>(head.size());
+    const int rows = static_cast<int>(table.size()) - 1;
     // The items stay and only their texts change: the window follows every
     // recalculation, and rebuilding and measuring the grid each time costs more than the
-    // table's solving.
-    const bool reshaped = ThrottleGrid->columnCount() != head.size() || ThrottleGrid->rowCount() != lines.size() - 1;
+    // table's solving. The model is silent while the texts change, and the grid repaints
+    // only the changed stretch of each row: a small change leaves most rounded figures as
+    // they were, and grid lines across the whole table cost as much as the cells' texts.
+    const bool reshaped = ThrottleGrid->columnCount() != columns || ThrottleGrid->rowCount() != rows;
     if (reshaped) {
-        ThrottleGrid->setColumnCount(head.size());
-        ThrottleGrid->setRowCount(lines.size() - 1);
+        ThrottleGrid->setColumnCount(columns);
+        ThrottleGrid->setRowCount(rows);
     }
     bool headChanged = reshaped;
-    for (int c = 0; c < head.size(); ++c) {
+    for (int c = 0; c < columns; ++c) {
+        const QString text = QString::fromStdString(head[c]);
         QTableWidgetItem* h = ThrottleGrid->horizontalHeaderItem(c);
-        if (!h || h->text() != head[c]) {
-            ThrottleGrid->setHorizontalHeaderItem(c, new QTableWidgetItem(head[c]));
+        if (!h || h->text() != text) {
+            ThrottleGrid->setHorizontalHeaderItem(c, new QTableWidgetItem(text));
             headChanged = true;
         }
     }
-    for (int r = 1; r < lines.size(); ++r) {
-        const QStringList cells = lines[r].split('\t');
-        for (int c = 0; c < cells.size() && c < head.size(); ++c) {
-            QTableWidgetItem* item = ThrottleGrid->item(r - 1, c);
-            if (!item) {
-                item = new QTableWidgetItem;
-                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-                ThrottleGrid->setItem(r - 1, c, item);
+    // The changed cells of each row, from the first to the last.
+    std::vector<std::pair<int, int>> changed(static_cast<std::size_t>(rows), {columns, -1});
+    {
+        const QSignalBlocker quiet(ThrottleGrid->model());
+        for (int r = 0; r < rows; ++r) {
+            const std::vector<std::string>& cells = table[r + 1];
+            for (int c = 0; c < columns && c < static_cast<int>(cells.size()); ++c) {
+                const QString text = QString::fromStdString(cells[c]);
+                QTableWidgetItem* item = ThrottleGrid->item(r, c);
+                if (!item) {
+                    item = new QTableWidgetItem;
+                    item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+                    ThrottleGrid->setItem(r, c, item);
+                }
+                if (item->text() != text) {
+                    item->setText(text);
+                    changed[r].first = std::min(changed[r].first, c);
+                    changed[r].second = c;
+                }
             }
-            if (item->text() != cells[c])
-                item->setText(cells[c]);
         }
     }
+    if (reshaped)
+        ThrottleGrid->viewport()->update();
+    else
+        for (int r = 0; r < rows; ++r)
+            if (changed[r].second >= 0)
+                ThrottleGrid->viewport()->update(
+                    ThrottleGrid->visualRect(ThrottleGrid->model()->index(r, changed[r].first))
+                        .united(ThrottleGrid->visualRect(ThrottleGrid->model()->index(r, changed[r].second))));
     if (headChanged)
         ThrottleGrid->resizeColumnsToContents();
 }
