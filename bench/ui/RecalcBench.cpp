@@ -52,6 +52,9 @@ void BM_ChangeMotorSourceFlight(benchmark::State& st, bool open)
         step = (step + 1) % 40;
         State.TimeMotOn = 0.5f + 0.01f * static_cast<float>(step);
         g_window->Change_Motor_Source();
+        // The first pass runs the Flight window's refresh, the second paints what the
+        // refresh changed: both are part of what the user waits for.
+        QApplication::processEvents();
         QApplication::processEvents();
     }
     State.TimeMotOn = 0.5f;

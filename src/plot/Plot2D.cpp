@@ -85,6 +85,14 @@ double NiceNumber(double x)
     return (x < 0 ? -1.0 : 1.0) * m * std::pow(10.0, whole);
 }
 
+double RoundAxisTop(double top, int intervals)
+{
+    if (!(top > 0) || !std::isfinite(top) || intervals <= 0) return 1;
+    const double step = NiceNumber(top / intervals);
+    const double end = std::ceil(top / step) * step;
+    return std::isfinite(end) && end >= top ? end : top;
+}
+
 void LinearTicks(PlotAxis& axis)
 {
     if (axis.MinVal > axis.MaxVal) std::swap(axis.MinVal, axis.MaxVal);

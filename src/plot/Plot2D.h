@@ -36,6 +36,10 @@ void LinearTicks(PlotAxis& axis);
 void LogTicks(PlotAxis& axis);
 // x rounded to 1, 2, 5 or 10 times a power of ten (nearest in logarithmic distance).
 double NiceNumber(double x);
+// The end of a linear axis from 0 that shows values up to top in about `intervals`
+// steps: top rounded up to a whole step of a round size, 1 when top is not a positive
+// finite number. Graphs redrawn as their values drift keep the same axis.
+double RoundAxisTop(double top, int intervals);
 // Decimal logarithm of |x|.
 double Log10(double x);
 void PlotLayout(Surface& surface, PlotDesc& desc);

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <thread>
+
 #include <clocale>
 #include <cmath>
 #include <limits>
@@ -163,6 +166,35 @@ const std::vector<FormatRow> kPatternTable = {
 TEST(FormatsFormat, PatternTable) {
     for (const FormatRow& r : kPatternTable) {
         EXPECT_EQ(Formats::Format(r.value, r.pattern), r.expected) << r;
+    }
+}
+
+// A pattern is parsed once per thread and kept: the same results come in any order, on
+// two threads at once, and after more patterns than are kept have come by.
+TEST(FormatsFormat, PatternsKeptPerThreadGiveTheSameResults) {
+    const auto run = [](bool reversed, std::vector<std::string>& out) {
+        for (std::size_t k = 0; k < kPatternTable.size(); ++k) {
+            const FormatRow& r = kPatternTable[reversed ? kPatternTable.size() - 1 - k : k];
+            out.push_back(Formats::Format(r.value, r.pattern));
+        }
+    };
+    std::vector<std::string> forward, backward;
+    for (int round = 0; round < 3; ++round) {
+        forward.clear();
+        backward.clear();
+        std::thread a(run, false, std::ref(forward));
+        std::thread b(run, true, std::ref(backward));
+        a.join();
+        b.join();
+        for (std::size_t k = 0; k < kPatternTable.size(); ++k) {
+            EXPECT_EQ(forward[k], kPatternTable[k].expected) << kPatternTable[k];
+            EXPECT_EQ(backward[kPatternTable.size() - 1 - k], kPatternTable[k].expected) << kPatternTable[k];
+        }
+    }
+    for (int k = 0; k < 600; ++k) {
+        const std::string literal = "0.0\"" + std::to_string(k) + "\"";
+        EXPECT_EQ(Formats::Format(2.25, literal), "2.3" + std::to_string(k));
+        EXPECT_EQ(Formats::Format(-2.675, "0.00"), "-2.68");
     }
 }
 

@@ -116,6 +116,26 @@ TEST(NiceNumber, RoundsToOneTwoFiveTen)
     }
 }
 
+TEST(RoundAxisTop, RoundsUpToAWholeRoundStep)
+{
+    struct Row {
+        double top;
+        int intervals;
+        double end;
+    } rows[] = {
+        {487.6, 4, 500},  {512.1, 4, 600},   {7.26, 4, 8},      {0.83, 4, 1},  {400, 4, 400},
+        {1, 4, 1},        {99.9, 5, 100},    {1234, 4, 1400},   {0, 4, 1},       {-3, 4, 1},
+        {NAN, 4, 1},      {INFINITY, 4, 1},  {5, 0, 1},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.top);
+        EXPECT_NEAR(Plot2D::RoundAxisTop(r.top, r.intervals), r.end, 1e-9 * r.end);
+    }
+    // A drifting top keeps its axis until it passes the step.
+    for (double top = 401; top <= 500; top += 0.7)
+        EXPECT_DOUBLE_EQ(Plot2D::RoundAxisTop(top, 4), 500);
+}
+
 TEST(Log10, DecimalLogarithmOfMagnitude)
 {
     EXPECT_NEAR(Plot2D::Log10(1000), 3, 1e-12);

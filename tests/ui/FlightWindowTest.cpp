@@ -1,7 +1,9 @@
 // The limit marks on the main window and the Flight window, driven as a user would.
 #include <QAction>
 #include <QFile>
+#include <QImage>
 #include <QKeyEvent>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTableWidget>
 #include <cmath>
@@ -158,6 +160,53 @@ TEST_F(FlightUiTest, WindowFollowsRecalculationsAndShowsTheTable)
     EXPECT_EQ(thrustCell(), Formats::FormatDot(rows[9].hot.thrust, "0.0"));
     // Copy and CSV carry the same rows.
     EXPECT_EQ(w->TableText(',').count('\n'), 12);
+}
+
+// The window repaints only what a recalculation changed, and keeps graph frames and
+// shaped texts from one refresh to the next: what is on the screen afterwards must be
+// what a window opened on the new figures shows.
+TEST_F(FlightUiTest, ScreenAfterRecalculationsIsWhatAFreshWindowShows)
+{
+    FlightWindow* w = OpenFlight();
+    ASSERT_NE(w, nullptr);
+    w->resize(900, 720);
+    const auto settle = [] {
+        for (int k = 0; k < 3; ++k)
+            QApplication::processEvents();
+    };
+    // What is on the screen in the window's grid and graphs, as painted (not painted anew).
+    const auto onScreen = [](QWidget* window) {
+        std::vector<QImage> parts;
+        for (const char* name : {"ThrottleGrid", "ThrustGraph", "CurrentGraph"}) {
+            auto* part = window->findChild<QWidget*>(name);
+            const QPoint at = part->mapTo(window, QPoint(0, 0));
+            parts.push_back(window->screen()
+                                ->grabWindow(window->winId(), at.x(), at.y(), part->width(), part->height())
+                                .toImage()
+                                .convertToFormat(QImage::Format_RGB32));
+        }
+        return parts;
+    };
+    settle();
+    const std::vector<QImage> first = onScreen(w);
+    ASSERT_FALSE(first[0].isNull()) << "this platform cannot grab a window";
+    // Small steps change a few figures and move the curves within their frames; the last
+    // one moves the whole table and the graphs' axes.
+    const double vbat = State.Vbat;
+    for (const double factor : {1.0, 1.01, 1.02, 1.3}) {
+        SCOPED_TRACE(factor);
+        Enter("VbatText", QString::number(vbat * factor, 'f', 2));
+        settle();
+        FlightWindow fresh;
+        fresh.resize(w->size());
+        fresh.show();
+        settle();
+        const std::vector<QImage> shown = onScreen(w), expected = onScreen(&fresh);
+        EXPECT_EQ(shown[0], expected[0]) << "grid";
+        EXPECT_EQ(shown[1], expected[1]) << "thrust graph";
+        EXPECT_EQ(shown[2], expected[2]) << "current graph";
+    }
+    EXPECT_NE(onScreen(w)[0], first[0]);
 }
 
 TEST_F(FlightUiTest, BadEntriesGiveTheMessageAndAFiniteDisplay)

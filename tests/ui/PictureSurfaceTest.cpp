@@ -152,6 +152,110 @@ TEST_F(PictureSurfaceTest, KeptDrawingIsPaintedAndSurvivesRepaint)
     EXPECT_EQ(pict_->grab().toImage(), first);
 }
 
+// A drawing as the plot engine makes one: a frame that it marks, then a curve of
+// slanted pieces on top.
+struct Framed {
+    std::string label;  // printed in the frame
+    double gridY;       // the first grid line
+    double lift;        // raises the curve
+    Colour back;
+};
+
+void DrawFramed(PictureSurface& p, const Framed& f)
+{
+    p.SetBackColor(f.back);
+    p.SetForeColor(kYellow);
+    p.Cls();
+    p.SetDrawStyle(kDrawDot);
+    for (int k = 0; k < 6; ++k)
+        p.Line(300, f.gridY + k * 400, 5000, f.gridY + k * 400, kGreen);
+    p.SetCurrentX(100);
+    p.SetCurrentY(100);
+    p.Print(f.label);
+    p.SetDrawStyle(kDrawSolid);
+    p.Line(300, 2400, 5000, 2400, kRed);
+    p.Line(300, 0, 300, 2400, kRed);
+    p.MarkBackground();
+    p.PSet(300, 2400 - f.lift, kYellow);
+    for (int k = 1; k <= 10; ++k)
+        p.LineTo(300 + k * 470, 2400 - f.lift - k * k * 20, kYellow);
+}
+
+// The picture keeps the marked frame of one drawing to show under the next: whatever
+// changed in between, what it shows is what a picture drawing only the second shows.
+TEST_F(PictureSurfaceTest, KeptFrameShowsWhatAFreshPictureShows)
+{
+    const Framed base{"100", 300, 0, kBlack};
+    struct Case {
+        const char* what;
+        Framed second;
+        int fontPoints;  // 0: the font stays
+        bool grow;       // the picture is stretched by its layout in between
+    } cases[] = {
+        {"the same drawing again", base, 0, false},
+        {"the curve moved", {"100", 300, 150, kBlack}, 0, false},
+        {"a label changed", {"200", 300, 150, kBlack}, 0, false},
+        {"the grid moved", {"100", 320, 150, kBlack}, 0, false},
+        {"the back colour changed", {"100", 300, 150, kWhite}, 0, false},
+        {"the font changed", {"100", 300, 150, kBlack}, 12, false},
+        {"the picture grew", {"100", 300, 150, kBlack}, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PictureSurface kept(5415, 2655), fresh(5415, 2655);
+        DrawFramed(kept, base);
+        const double width = kept.TextWidth("100");
+        kept.grab();  // painted once: the frame is kept from here on
+        for (PictureSurface* p : {&kept, &fresh}) {
+            if (c.fontPoints) {
+                QFont f = p->font();
+                f.setPointSize(c.fontPoints);
+                p->setFont(f);
+            }
+            if (c.grow)
+                p->resize(p->width() * 3 / 2, p->height());
+        }
+        DrawFramed(kept, c.second);
+        DrawFramed(fresh, c.second);
+        EXPECT_EQ(kept.grab().toImage(), fresh.grab().toImage());
+        if (c.fontPoints) {
+            EXPECT_GT(kept.TextWidth("100"), width);  // measured again in the new font
+        }
+    }
+}
+
+TEST_F(PictureSurfaceTest, ChainedCurvePiecesAreAllDrawn)
+{
+    PictureSurface& p = *pict_;
+    p.SetBackColor(kBlack);
+    p.Cls();
+    // Two chains of slanted pieces in two colours, meeting at (2700, 1500), and a
+    // level piece that ends the red one.
+    p.PSet(300, 2400, kRed);
+    p.LineTo(1500, 1950, kRed);
+    p.LineTo(2700, 1500, kRed);
+    p.LineTo(3900, 1050, kGreen);
+    p.LineTo(5100, 600, kGreen);
+    p.LineTo(5300, 600, kRed);
+    const QImage image = p.grab().toImage();
+    const double s = image.width() / (5415 / tpp_);
+    const auto near = [&](double x, double y, Colour c) {
+        // A smoothed slanted line may straddle two pixels: one of the three around the
+        // point carries most of its colour.
+        for (int dy = -1; dy <= 1; ++dy) {
+            const QRgb q = image.pixel(static_cast<int>(x / tpp_ * s), static_cast<int>(y / tpp_ * s) + dy);
+            const int pure = c == kRed ? qRed(q) : qGreen(q);
+            if (pure > 120) return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(near(900, 2175, kRed));
+    EXPECT_TRUE(near(2100, 1725, kRed));
+    EXPECT_TRUE(near(3300, 1275, kGreen));
+    EXPECT_TRUE(near(4500, 825, kGreen));
+    EXPECT_TRUE(near(5200, 600, kRed));
+}
+
 TEST_F(PictureSurfaceTest, ClsClearsToTheBackColour)
 {
     DrawSample();

@@ -121,21 +121,24 @@ PictureSurface::PictureSurface(int widthTwips, int heightTwips, QWidget* parent)
 
 void PictureSurface::UpdateFont()
 {
-    twipFont_ = font();
-    if (twipFont_.pointSizeF() > 0)
-        twipFont_.setPixelSize(static_cast<int>(std::lround(twipFont_.pointSizeF() * kTwipsPerPoint)));
+    QFont twip = font();
+    if (twip.pointSizeF() > 0)
+        twip.setPixelSize(static_cast<int>(std::lround(twip.pointSizeF() * kTwipsPerPoint)));
     else
-        twipFont_.setPixelSize(static_cast<int>(std::lround(twipFont_.pixelSize() * twipsPerPixel_)));
+        twip.setPixelSize(static_cast<int>(std::lround(twip.pixelSize() * twipsPerPixel_)));
     // Metrics must not depend on the size the text ends up painted at.
-    twipFont_.setHintingPreference(QFont::PreferNoHinting);
-    const QFont screen = [this] {
-        QFont f = twipFont_;
-        f.setPixelSize(std::max(1, static_cast<int>(std::lround(twipFont_.pixelSize() / TwipsPerPixel()))));
-        return f;
-    }();
-    if (screen != screenFont_ || screen.pixelSize() != screenFont_.pixelSize())
-        screenTexts_.clear();
+    twip.setHintingPreference(QFont::PreferNoHinting);
+    QFont screen = twip;
+    screen.setPixelSize(std::max(1, static_cast<int>(std::lround(twip.pixelSize() / TwipsPerPixel()))));
+    // Layouts send resize events of an unchanged size: what was measured, shaped and
+    // kept in the fonts as they are stays good.
+    const bool changed = textHeight_ == 0 || twip != twipFont_ || twip.pixelSize() != twipFont_.pixelSize() ||
+                         screen != screenFont_ || screen.pixelSize() != screenFont_.pixelSize();
+    twipFont_ = twip;
     screenFont_ = screen;
+    if (!changed)
+        return;
+    screenTexts_.clear();
     textWidths_.clear();
     textHeight_ = QFontMetricsF(twipFont_).height();
     // The kept picture's texts were drawn in the old font.
@@ -275,6 +278,7 @@ void PictureSurface::Render(QPainter& painter, double pixelTwips, bool stretched
     const double tppX = TwipsPerPixelX(), tppY = TwipsPerPixelY();
 
     to = std::min(to, ops_.size());
+    std::vector<QPointF> chain;
     for (std::size_t k = from; k < to; ++k) {
         const Op& op = ops_[k];
         const QColor colour = ToQColor(op.colour);
@@ -291,12 +295,27 @@ void PictureSurface::Render(QPainter& painter, double pixelTwips, bool stretched
             pen.setColor(colour);
             painter.setPen(pen);
             // Grid lines stay sharp; only slanted curve pieces are smoothed.
-            painter.setRenderHint(QPainter::Antialiasing, op.a.x() != op.b.x() && op.a.y() != op.b.y());
+            const auto slanted = [](const Op& o) { return o.a.x() != o.b.x() && o.a.y() != o.b.y(); };
+            painter.setRenderHint(QPainter::Antialiasing, slanted(op));
             // Centre the one-pixel pen on the pixel the coordinates name.
-            if (stretched)
-                painter.drawLine(op.a + QPointF(tppX / 2, tppY / 2), op.b + QPointF(tppX / 2, tppY / 2));
-            else
-                painter.drawLine(op.a + QPointF(tpp / 2, tpp / 2), op.b + QPointF(tpp / 2, tpp / 2));
+            const QPointF half = stretched ? QPointF(tppX / 2, tppY / 2) : QPointF(tpp / 2, tpp / 2);
+            // A curve is a chain of slanted pieces, each starting where the one before
+            // ended: smoothed as one line, it costs a fraction of its pieces one by one.
+            std::size_t last = k;
+            if (slanted(op))
+                while (last + 1 < to && ops_[last + 1].kind == Op::Line && ops_[last + 1].colour == op.colour &&
+                       ops_[last + 1].style == op.style && ops_[last + 1].a == ops_[last].b && slanted(ops_[last + 1]))
+                    ++last;
+            if (last == k) {
+                painter.drawLine(op.a + half, op.b + half);
+            } else {
+                chain.clear();
+                chain.push_back(op.a + half);
+                for (std::size_t j = k; j <= last; ++j)
+                    chain.push_back(ops_[j].b + half);
+                painter.drawPolyline(chain.data(), static_cast<int>(chain.size()));
+                k = last;
+            }
             break;
         }
         case Op::Text:

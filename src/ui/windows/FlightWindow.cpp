@@ -346,9 +346,11 @@ void FlightWindow::DrawGraphs()
         d.XAxis.MaxVal = 100;
         d.XAxis.NTicks = 5;
         d.XAxis.AxisTitle = "throttle (%)";
-        d.YAxis.MinVal = 0;
-        d.YAxis.MaxVal = static_cast<float>(std::isfinite(top) && top > 0 ? top : 1);
         d.YAxis.NTicks = 4;
+        d.YAxis.MinVal = 0;
+        // The axis ends on a round figure a little above the curve's top: easier to read,
+        // and a frame that stays as it is while the curve moves a little.
+        d.YAxis.MaxVal = static_cast<float>(Plot2D::RoundAxisTop(top, d.YAxis.NTicks));
         d.YAxis.AxisTitle = c.title;
         Plot2D::DrawFrame(*c.pict, d);
         c.pict->SetDrawStyle(kDrawSolid);
