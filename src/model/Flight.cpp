@@ -68,13 +68,15 @@ std::string LimitReport::CurrentTip() const
 
 std::string LimitReport::TemperatureTip() const { return items[3].passed ? items[3].text : std::string(); }
 
+bool OnBattery(const CalcState& s) { return s.PackType >= 2; }
+
 LimitReport CheckLimits(const CalcState& s)
 {
     LimitReport r;
     const FlightInputs& f = s.Flight;
     r.items[0] = CurrentLimit(LimitKind::Esc, "ESC", s.Im, s.ImaxESC, "");
     r.items[1] = CurrentLimit(LimitKind::Motor, "Motor", s.Im, s.CurMotor.Imax, "");
-    if (s.PackType >= 2) {
+    if (OnBattery(s)) {
         const double cont = f.CapacityMah / kMahPerAh * f.CRating;
         r.items[2] = CurrentLimit(LimitKind::Battery, "Battery", s.Im + s.Iesc, cont,
                                   " (" + Num(f.CapacityMah) + " mAh x " + Num(f.CRating) + " C)");

@@ -43,6 +43,11 @@ LimitReport CheckLimits(const CalcState& s);
 
 // ---- Flight figures at the operating point -------------------------------------------
 
+// A battery type is the source (not "To keep V" or "Auto", which run from a supply of
+// the typed voltage): only then does the battery's capacity x C limit the current. The
+// flight figures use the capacity whatever the source: the model flies on a battery.
+bool OnBattery(const CalcState& s);
+
 struct FlightFigures {
     double batteryA = 0;        // motor plus ESC own current
     double cLoad = 0;           // battery current over the capacity, in C

@@ -1,5 +1,6 @@
 // The limit marks on the main window and the Flight window, driven as a user would.
 #include <QAction>
+#include <QComboBox>
 #include <QFile>
 #include <QImage>
 #include <QKeyEvent>
@@ -209,9 +210,32 @@ TEST_F(FlightUiTest, ScreenAfterRecalculationsIsWhatAFreshWindowShows)
     EXPECT_NE(onScreen(w)[0], first[0]);
 }
 
+TEST_F(FlightUiTest, CRatingIsOutOfUseOnASupply)
+{
+    // State: the start-up source, "Auto", a supply of the motor's voltage.
+    FlightWindow* w = OpenFlight();
+    ASSERT_NE(w, nullptr);
+    auto* rating = FlightBox("CRatingText");
+    EXPECT_FALSE(rating->isEnabled());
+    EXPECT_TRUE(FlightBox("CapacityText")->isEnabled());  // the flight time still uses it
+    // A battery type recalculates: the rating is in use, and shows its value.
+    Find<QComboBox>("PackCombo")->setCurrentIndex(2);
+    QApplication::processEvents();
+    EXPECT_TRUE(rating->isEnabled());
+    EXPECT_EQ(rating->text(), "25");
+    // Back to a supply: out of use again from the next recalculation.
+    Find<QComboBox>("PackCombo")->setCurrentIndex(1);
+    Enter("VbatText", "11");
+    QApplication::processEvents();
+    EXPECT_FALSE(rating->isEnabled());
+    EXPECT_EQ(rating->text(), "25");
+}
+
 TEST_F(FlightUiTest, BadEntriesGiveTheMessageAndAFiniteDisplay)
 {
     OpenFlight();
+    Find<QComboBox>("PackCombo")->setCurrentIndex(2);  // a battery: every box in use
+    QApplication::processEvents();
     const char* boxes[] = {"CapacityText", "CRatingText", "UsableText", "WeightText", "CruiseText"};
     for (const char* box : boxes) {
         for (const char* typed : {"nan", "-1e300", "text", "inf"}) {

@@ -53,11 +53,14 @@ QString Short(double v, const char* pattern)
     return t;
 }
 
+const QString kSupplyTip = "A battery's limit: choose a battery type in the main window's Source list";
+
 QLineEdit* InputBox(const char* name, const QString& tip)
 {
     auto* e = new QLineEdit;
     e->setObjectName(name);
     e->setToolTip(tip);
+    e->setProperty("batteryTip", tip);
     e->setMaximumWidth(80);
     return e;
 }
@@ -230,6 +233,13 @@ void FlightWindow::FollowRecalculation()
 void FlightWindow::ShowInputs()
 {
     const FlightInputs& in = State.Flight;
+    // The C rating only sets the battery's limit, which a supply ("To keep V", "Auto")
+    // does not have: its box keeps its value for the next battery, out of use.
+    const bool battery = MotoComp::OnBattery(State);
+    if (CRatingText->isEnabled() != battery) {
+        CRatingText->setEnabled(battery);
+        CRatingText->setToolTip(battery ? CRatingText->property("batteryTip").toString() : kSupplyTip);
+    }
     SetText(CapacityText, Num(in.CapacityMah, "0"));
     SetText(CRatingText, Short(in.CRating, "0.#"));
     SetText(UsableText, Num(in.UsablePct, "0"));

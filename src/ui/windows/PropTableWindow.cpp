@@ -141,6 +141,8 @@ public:
             return QString::fromStdString(r.limitFlags);
         if (column == Name)
             return QString::fromStdString(r.name);
+        if (column == FlightTime && !(r.flightMinutes > 0))
+            return "-";  // a supply, or nothing flowing
         return QString::fromStdString(Formats::FormatDot(Number(r, column), kPattern[column]));
     }
 
