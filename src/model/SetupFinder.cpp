@@ -5,6 +5,7 @@
 #include <memory>
 #include <thread>
 
+#include "model/Flight.h"
 #include "model/Model.h"
 #include "model/Recalc.h"
 
@@ -127,6 +128,10 @@ FinderResult FindSetups(const CalcState& base, const FinderRequest& request,
     std::atomic<long> evaluated{0};
     std::vector<std::vector<FoundSetup>> found(static_cast<size_t>(threads));
 
+    // The flight time is the Flight figures' one: the usable share of the capacity given.
+    FlightInputs battery = base.Flight;
+    battery.CapacityMah = request.capacity;
+
     auto work = [&](int w) {
         // Each worker owns a state; the one searched from is only read.
         auto s = std::make_unique<CalcState>(base);
@@ -159,7 +164,7 @@ FinderResult FindSetups(const CalcState& base, const FinderRequest& request,
                 ++solved;
                 const double eff = pt.Pin > 0 ? pt.Pout * gearEff / pt.Pin : 0;
                 const double drawn = pt.Im + s->Iesc;
-                const double flight = request.capacity > 0 && drawn > 0 ? request.capacity / 1000.0 / drawn * 60 : 0;
+                const double flight = request.capacity > 0 ? FlightMinutes(battery, drawn) : 0;
                 // The efficiency of a motor on a source is a function of its current alone,
                 // rising to one peak and falling after it; the flight time falls with the
                 // current. Once falling and below what this worker keeps, the heavier

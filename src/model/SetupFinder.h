@@ -32,7 +32,7 @@ struct FinderRequest {
     double maxDiameter = 1e9;   // m
     bool currentMotorOnly = false;
     FinderRanking ranking = FinderRanking::Efficiency;
-    double capacity = 0;        // mAh, for the flight-time ranking; 0 = none given
+    double capacity = 0;        // mAh, for the flight-time ranking (its Flight usable share flown); 0 = none given
     int threads = 1;
     int keep = 50;
 };

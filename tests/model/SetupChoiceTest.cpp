@@ -228,7 +228,9 @@ void SetupChoice::ExpectSameAsEveryPoint(const FinderRequest& r)
                     f.cells = cells;
                     f.propPlace = i;
                     f.overallEfficiency = p.Pout * w->GBeff * w->CurMotor.MotGBeff / p.Pin;
-                    f.flightMinutes = r.capacity / 1000.0 / (p.Im + w->Iesc) * 60;
+                    FlightInputs battery = w->Flight;
+                    battery.CapacityMah = r.capacity;
+                    f.flightMinutes = FlightMinutes(battery, p.Im + w->Iesc);
                     all.push_back(f);
                 }
             }
@@ -260,6 +262,7 @@ TEST_F(SetupChoice, FindersBestSetupEnteredByHandGivesItsFigures)
     FinderRequest r = ThrustRequest(800);
     r.ranking = FinderRanking::GramsPerWatt;
     r.threads = 2;
+    r.capacity = 3300;
     const FinderResult found = FindSetups(*s, r);
     ASSERT_FALSE(found.best.empty());
     const FoundSetup& best = found.best.front();
@@ -274,6 +277,9 @@ TEST_F(SetupChoice, FindersBestSetupEnteredByHandGivesItsFigures)
     EXPECT_EQ(s->CurMotor.MotName, best.motorName);
     EXPECT_EQ(s->CurProp.PropName, best.propName);
     ExpectShown(best.point);
+    // The finder's flight time is the one the Flight window shows for that battery.
+    s->Flight.CapacityMah = r.capacity;
+    EXPECT_DOUBLE_EQ(FlightAt(*s).minutes, best.flightMinutes);
 }
 
 TEST_F(SetupChoice, AGoalNothingMeetsListsNothing)

@@ -105,9 +105,11 @@ void SetupFinderWindow::CreateUi()
     RankingCombo->setObjectName("RankingCombo");
     RankingCombo->addItems({"Overall efficiency", "Thrust per watt", "Lightest motor", "Longest flight time"});
     goalForm->addRow("Rank by", RankingCombo);
-    Capacity = Spin("Capacity", 0, 1e6, 0, 0);
+    // The Flight window's battery to begin with: a user who gave one expects it here.
+    Capacity = Spin("Capacity", 0, 1e6, s.Flight.CapacityMah, 0);
     Capacity->setSuffix(" mAh");
-    Capacity->setToolTip("Battery capacity for the flight time at full throttle; 0 = none");
+    Capacity->setToolTip("Battery capacity for the flight time at full throttle, of which the Flight window's "
+                         "usable share is flown; 0 = none");
     goalForm->addRow("Battery capacity", Capacity);
     top->addWidget(goalBox);
 
