@@ -210,6 +210,21 @@ TEST_F(FlightUiTest, ScreenAfterRecalculationsIsWhatAFreshWindowShows)
     EXPECT_NE(onScreen(w)[0], first[0]);
 }
 
+TEST_F(FlightUiTest, ClosedWindowCatchesUpWhenOpenedAgain)
+{
+    FlightWindow* w = OpenFlight();
+    ASSERT_NE(w, nullptr);
+    auto* grid = w->findChild<QTableWidget*>("ThrottleGrid");
+    const std::string before = grid->item(9, 7)->text().toStdString();
+    w->close();
+    Enter("VbatText", QString::number(static_cast<double>(State.Vbat) * 1.3, 'f', 2));
+    QApplication::processEvents();
+    EXPECT_EQ(grid->item(9, 7)->text().toStdString(), before);  // nobody sees it: no work
+    ASSERT_EQ(OpenFlight(), w);
+    const auto rows = MotoComp::ThrottleTable(State);
+    EXPECT_EQ(grid->item(9, 7)->text().toStdString(), Formats::FormatDot(rows[9].hot.thrust, "0.0"));
+}
+
 TEST_F(FlightUiTest, CRatingIsOutOfUseOnASupply)
 {
     // State: the start-up source, "Auto", a supply of the motor's voltage.

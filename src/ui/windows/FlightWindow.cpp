@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QShowEvent>
 #include <QFile>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -221,6 +222,12 @@ void FlightWindow::Refresh()
 
 void FlightWindow::FollowRecalculation()
 {
+    // A closed window is kept for its next opening: it catches up then, instead of
+    // solving its table at every recalculation nobody sees.
+    if (!isVisible()) {
+        stale_ = true;
+        return;
+    }
     if (refreshPending_)
         return;
     refreshPending_ = true;
@@ -390,6 +397,15 @@ QString FlightWindow::TableText(char sep) const
 void FlightWindow::CopyTable() { QApplication::clipboard()->setText(TableText('\t')); }
 
 void FlightWindow::SaveCsv() { Dialogs::SaveCsv("Save the throttle table", TableText(',')); }
+
+void FlightWindow::showEvent(QShowEvent* event)
+{
+    if (stale_) {
+        stale_ = false;
+        Refresh();
+    }
+    QWidget::showEvent(event);
+}
 
 void FlightWindow::closeEvent(QCloseEvent* event)
 {

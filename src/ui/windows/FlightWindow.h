@@ -37,6 +37,7 @@ public slots:
     void SaveCsv();
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -70,6 +71,7 @@ private:
 
     std::vector<MotoComp::ThrottleRow> rows_;
     bool refreshPending_ = false;
+    bool stale_ = false;  // recalculations happened while it was closed
     // What each graph shows: the background and the plotted values, and the title.
     std::vector<double> thrustDrawn_, currentDrawn_;
     std::string thrustTitle_, currentTitle_;
