@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QImage>
 #include <QMenu>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -222,6 +223,45 @@ TEST_F(PictureSurfaceTest, KeptFrameShowsWhatAFreshPictureShows)
             EXPECT_GT(kept.TextWidth("100"), width);  // measured again in the new font
         }
     }
+}
+
+// On the screen a redraw that keeps the frame repaints only where the changed operations
+// lie, or nothing when the drawing came out the same: after a run of redraws, what the
+// screen shows is what a picture showing only the last drawing shows.
+TEST_F(PictureSurfaceTest, ScreenFollowsRedrawsLikeAFreshPicture)
+{
+    PictureSurface kept(5415, 2655);
+    kept.setWindowFlag(Qt::FramelessWindowHint);
+    kept.show();
+    const auto settle = [] {
+        for (int k = 0; k < 3; ++k)
+            QApplication::processEvents();
+    };
+    const auto onScreen = [](PictureSurface& p) {
+        return p.screen()->grabWindow(p.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    const Framed steps[] = {
+        {"100", 300, 0, kBlack},    {"100", 300, 0, kBlack},    // the same again: nothing to repaint
+        {"100", 300, 40, kBlack},   {"100", 300, 600, kBlack},  // the curve moves a little, then far
+        {"200", 300, 600, kBlack},  {"200", 300, 0, kBlack},    // a label of the frame, then the curve
+        {"200", 340, 0, kBlack},    {"200", 340, 10, kWhite},   // the grid, then the back colour
+        {"200", 340, 300, kWhite},
+    };
+    DrawFramed(kept, steps[0]);
+    settle();
+    const QImage first = onScreen(kept);
+    ASSERT_FALSE(first.isNull()) << "this platform cannot grab a window";
+    for (const Framed& f : steps) {
+        SCOPED_TRACE(f.label + " " + std::to_string(f.gridY) + " " + std::to_string(f.lift));
+        DrawFramed(kept, f);
+        PictureSurface fresh(5415, 2655);
+        fresh.setWindowFlag(Qt::FramelessWindowHint);
+        fresh.show();
+        DrawFramed(fresh, f);
+        settle();
+        EXPECT_EQ(onScreen(kept), onScreen(fresh));
+    }
+    EXPECT_NE(onScreen(kept), first);
 }
 
 TEST_F(PictureSurfaceTest, ChainedCurvePiecesAreAllDrawn)

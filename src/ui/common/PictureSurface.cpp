@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPdfWriter>
 #include <algorithm>
@@ -164,6 +165,7 @@ void PictureSurface::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::FontChange) {
         UpdateFont();
+        shown_.valid = false;
         update();
     }
     QWidget::changeEvent(event);
@@ -190,7 +192,7 @@ void PictureSurface::Cls()
     frameEnd_ = 0;
     clsColour_ = back_;
     x_ = y_ = 0;
-    update();
+    Changed();
 }
 
 double PictureSurface::ScaleWidth() const { return baseSize_.width() * twipsPerPixel_; }
@@ -214,7 +216,7 @@ void PictureSurface::Print(const std::string& text)
 {
     if (!text.empty()) {
         ops_.push_back({Op::Text, {x_, y_}, {}, fore_, kDrawSolid, QString::fromStdString(text)});
-        update();
+        Changed();
     }
     x_ = 0;
     y_ += TextHeight(text);
@@ -226,7 +228,7 @@ void PictureSurface::PSet(double x, double y, Colour c)
     // painting it would nick the grid line it often sits on.
     if (c != back_) {
         ops_.push_back({Op::Point, {x, y}, {}, c, kDrawSolid, {}});
-        update();
+        Changed();
     }
     x_ = x;
     y_ = y;
@@ -236,7 +238,7 @@ void PictureSurface::Line(double x1, double y1, double x2, double y2, Colour c)
 {
     if (style_ != kDrawTransparent) {
         ops_.push_back({Op::Line, {x1, y1}, {x2, y2}, c, style_, {}});
-        update();
+        Changed();
     }
     x_ = x2;
     y_ = y2;
@@ -336,13 +338,78 @@ void PictureSurface::Render(QPainter& painter, double pixelTwips, bool stretched
     }
 }
 
-void PictureSurface::paintEvent(QPaintEvent*)
+void PictureSurface::Changed()
 {
-    QPainter painter(this);
-    PaintDrawing(painter);
+    if (changePending_)
+        return;
+    changePending_ = true;
+    // Once the drawing step is over: a graph is drawn in many operations, and the screen
+    // only needs to follow the finished drawing.
+    QMetaObject::invokeMethod(this, [this] { RepaintChanges(); }, Qt::QueuedConnection);
 }
 
-void PictureSurface::PaintDrawing(QPainter& painter) const
+QRect PictureSurface::PixelBounds(const Op& op) const
+{
+    const double sx = 1 / TwipsPerPixelX(), sy = 1 / TwipsPerPixelY();
+    QRectF r;
+    switch (op.kind) {
+    case Op::Point:
+        r = QRectF(op.a.x() * sx, op.a.y() * sy, 1, 1);
+        break;
+    case Op::Line:
+        r = QRectF(QPointF(op.a.x() * sx, op.a.y() * sy), QPointF(op.b.x() * sx, op.b.y() * sy)).normalized();
+        break;
+    case Op::Text:
+        r = QRectF(QPointF(op.a.x() * sx, op.a.y() * sy), ScreenText(op.text).size());
+        break;
+    }
+    // Smoothed edges, square caps, the half-pixel shift and glyphs reaching past their
+    // advance all stay within two pixels.
+    return r.toAlignedRect().adjusted(-2, -2, 3, 3);
+}
+
+void PictureSurface::RepaintChanges()
+{
+    // A few changed operations (a small graph's curve) are repainted where they lie, the
+    // kept frame copied back around them; more are cheaper to paint whole than to clip.
+    constexpr std::size_t kFewChanged = 40;
+    changePending_ = false;
+    Shown& shown = shown_;
+    const std::size_t frame = std::min(frameEnd_, ops_.size());
+    const bool sameFrame = shown.valid && isVisible() && shown.cls == clsColour_ && shown.size == size() &&
+                           shown.frame == frame && shown.ops.size() >= frame &&
+                           std::equal(ops_.begin(), ops_.begin() + static_cast<std::ptrdiff_t>(frame), shown.ops.begin());
+    const std::size_t n = std::min(ops_.size(), shown.ops.size());
+    const std::size_t same =
+        sameFrame ? static_cast<std::size_t>(
+                        std::mismatch(ops_.begin(), ops_.begin() + static_cast<std::ptrdiff_t>(n), shown.ops.begin()).first -
+                        ops_.begin())
+                  : 0;
+    if (!sameFrame || (shown.ops.size() - same) + (ops_.size() - same) > kFewChanged) {
+        update();
+    } else {
+        QRegion dirty;
+        for (std::size_t k = same; k < shown.ops.size(); ++k)
+            dirty += PixelBounds(shown.ops[k]);
+        for (std::size_t k = same; k < ops_.size(); ++k)
+            dirty += PixelBounds(ops_[k]);
+        if (!dirty.isEmpty())
+            update(dirty);
+    }
+    shown.ops = ops_;
+    shown.cls = clsColour_;
+    shown.frame = frame;
+    shown.size = size();
+    shown.valid = isVisible();
+}
+
+void PictureSurface::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    PaintDrawing(painter, event->region());
+}
+
+void PictureSurface::PaintDrawing(QPainter& painter, const QRegion& region) const
 {
     // A frame of fewer operations is cheaper to draw again than to keep.
     constexpr std::size_t kWorthKeeping = 8;
@@ -369,7 +436,18 @@ void PictureSurface::PaintDrawing(QPainter& painter) const
         }
     }
     if (!bg.picture.isNull()) {
-        painter.drawImage(QPointF(0, 0), bg.picture);
+        const QRect all(QPoint(0, 0), size());
+        if (region.isEmpty() || region.contains(all)) {
+            painter.drawImage(QPointF(0, 0), bg.picture);
+        } else {
+            // Rectangle by rectangle: a copy is fast only inside a plain rectangle.
+            for (const QRect& r : region) {
+                const QRect part = r.intersected(all);
+                if (!part.isEmpty())
+                    painter.drawImage(QRectF(part), bg.picture,
+                                      QRectF(QPointF(part.topLeft()) * ratio, QSizeF(part.size()) * ratio));
+            }
+        }
         scaleTwips(painter);
         Render(painter, TwipsPerPixel(), true, bg.ops.size());
     } else {

@@ -16,6 +16,7 @@
 #include <QHash>
 #include <QImage>
 #include <QPointF>
+#include <QRegion>
 #include <QStaticText>
 #include <QString>
 #include <QWidget>
@@ -148,7 +149,12 @@ private:
                 std::size_t to = static_cast<std::size_t>(-1)) const;
     // The screen's painting: the kept background picture when the drawing still starts
     // with what it shows, then the operations after it.
-    void PaintDrawing(QPainter& painter) const;
+    void PaintDrawing(QPainter& painter, const QRegion& region = QRegion()) const;
+    // A drawing operation changed the drawing: the screen follows once the step is over.
+    void Changed();
+    void RepaintChanges();
+    // The widget pixels an operation may touch on the screen.
+    QRect PixelBounds(const Op& op) const;
 
     // The screen font's shaped texts and the twip font's text widths. A graph redrawn at
     // every recalculation prints mostly the same titles and tick labels, and shaping them
@@ -170,6 +176,18 @@ private:
     };
     mutable Background background_;
     std::size_t frameEnd_ = 0;  // the operations the plot engine marked as the frame
+
+    // What the screen shows once the repaints asked for are done: a redraw that keeps the
+    // frame and changes a few operations after it repaints only where they lie.
+    struct Shown {
+        std::vector<Op> ops;
+        Colour cls = 0;
+        std::size_t frame = 0;
+        QSize size;
+        bool valid = false;
+    };
+    Shown shown_;
+    bool changePending_ = false;
 
     double twipsPerPixel_;  // at construction
     QSize baseSize_;        // pixels at construction: the smallest size

@@ -385,7 +385,6 @@ void FlightWindow::DrawGraphs()
                 c.pict->LineTo(p.x, p.y, ink);
             first = false;
         }
-        c.pict->update();
     }
 }
 
