@@ -4,6 +4,9 @@
 // on high-DPI screens and can be rendered again at print resolution for the context
 // menu's "Copy", "Save as PNG..." and "Save as PDF...".
 //
+// The screen follows a drawing step once it is over, and only where the drawing changed:
+// a graph redrawn at every recalculation mostly draws again what it showed.
+//
 // Marker circles (CircleShape) are child widgets lying above the drawing, placed by
 // their Left and Top in twips.
 //
