@@ -74,7 +74,11 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     int qargc = 1;
     QApplication app(qargc, argv);
-    QTemporaryDir dir;
+    // The settings file is rewritten, and flushed to its disk, at every recalculation: in
+    // a folder in memory where there is one, so that the disk's flush times, which vary
+    // from one run to the next by more than the window's work, stay out of the figures.
+    QTemporaryDir dir((QDir("/dev/shm").exists() ? QStringLiteral("/dev/shm") : QDir::tempPath()) +
+                      QStringLiteral("/zuzedad-bench-XXXXXX"));
     QDir::setCurrent(dir.path());
     Dialogs::SetMessageFunction([](const QString&) {});  // temperature warnings: none on screen
     auto window = std::make_unique<ZarurEvori>();

@@ -3,6 +3,7 @@
 // locale, and all rounding is done on decimal digit strings.
 #include "format/Formats.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -29,10 +30,18 @@ Decimal ScientificDigits(T value, int precision = -1) {
         ? std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific)
         : std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, precision);
     Decimal d;
+    // "d.ddd": the digit before the point and the run after it.
     const char* p = buf;
-    for (; p < r.ptr && *p != 'e'; ++p) {
-        if (*p >= '0' && *p <= '9') d.digits += *p;
+    const char* e = p;
+    while (e < r.ptr && *e != 'e') ++e;
+    d.digits.reserve(static_cast<std::size_t>(e - p));
+    for (const char* q = p; q < e;) {
+        const char* run = q;
+        while (q < e && *q >= '0' && *q <= '9') ++q;
+        d.digits.append(run, q);
+        while (q < e && !(*q >= '0' && *q <= '9')) ++q;
     }
+    p = e;
     int exp10 = 0;
     if (p < r.ptr) std::from_chars(p + 1 + (p[1] == '+'), r.ptr, exp10);
     d.pointPos = exp10 + 1;
@@ -340,11 +349,18 @@ std::string Format(double value, const std::string& pattern, char decimalSep) {
 }
 
 std::string FormatDot(double value, const std::string& pattern) {
-    return ReplaceChar(Format(value, pattern, '.'), ",", ".");
+    std::string text = Format(value, pattern, '.');
+    std::replace(text.begin(), text.end(), ',', '.');
+    return text;
 }
 
 std::string ReplaceChar(const std::string& text, const std::string& from, const std::string& to) {
     if (from.empty()) return text;
+    if (from.size() == 1 && to.size() == 1) {
+        std::string out = text;
+        std::replace(out.begin(), out.end(), from[0], to[0]);
+        return out;
+    }
     std::string out;
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size();) {
