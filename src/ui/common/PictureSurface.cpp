@@ -23,9 +23,6 @@ constexpr double kTwipsPerInch = 1440;
 constexpr double kTwipsPerPoint = 20;
 // Resolution of the exported PDF's coordinate grid; the PDF itself is vector.
 constexpr int kPdfResolution = 1200;
-// Texts kept shaped and measured: enough for every label a graph shows over many
-// recalculations, bounded because the figures printed on a graph keep changing.
-constexpr int kKeptTexts = 1024;
 
 QColor ToQColor(Colour c) { return QColor::fromRgb(static_cast<QRgb>(c) | 0xFF000000u); }
 
@@ -139,27 +136,14 @@ void PictureSurface::UpdateFont()
     screenFont_ = screen;
     if (!changed)
         return;
-    screenTexts_.clear();
+    screenTexts_.Clear();
     textWidths_.clear();
     textHeight_ = QFontMetricsF(twipFont_).height();
     // The kept picture's texts were drawn in the old font.
     background_.Clear();
 }
 
-const QStaticText& PictureSurface::ScreenText(const QString& text) const
-{
-    auto it = screenTexts_.find(text);
-    if (it == screenTexts_.end()) {
-        if (screenTexts_.size() >= kKeptTexts)
-            screenTexts_.clear();
-        QStaticText st(text);
-        st.setTextFormat(Qt::PlainText);
-        st.setPerformanceHint(QStaticText::AggressiveCaching);
-        st.prepare(QTransform(), screenFont_);
-        it = screenTexts_.insert(text, st);
-    }
-    return *it;
-}
+const QStaticText& PictureSurface::ScreenText(const QString& text) const { return screenTexts_.Get(text, screenFont_); }
 
 void PictureSurface::changeEvent(QEvent* event)
 {

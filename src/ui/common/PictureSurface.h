@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "plot/Surface.h"
+#include "ui/common/ShapedTexts.h"
 
 class QMenu;
 class QPainter;
@@ -163,7 +164,10 @@ private:
     // every recalculation prints mostly the same titles and tick labels, and shaping them
     // anew each time costs more than drawing the lines.
     const QStaticText& ScreenText(const QString& text) const;
-    mutable QHash<QString, QStaticText> screenTexts_;
+    // Texts kept shaped and measured: enough for every label a graph shows over many
+    // recalculations, bounded because the figures printed on a graph keep changing.
+    static constexpr int kKeptTexts = 1024;
+    mutable ShapedTexts screenTexts_{kKeptTexts};
     mutable QHash<QString, double> textWidths_;
     double textHeight_ = 0;
 

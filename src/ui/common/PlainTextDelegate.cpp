@@ -4,33 +4,6 @@
 #include <QPainter>
 #include <QStyle>
 
-namespace {
-
-// Texts kept shaped; a table of figures that keep changing would otherwise grow it
-// without end.
-constexpr int kKeptTexts = 2048;
-
-}  // namespace
-
-const QStaticText& PlainTextDelegate::Shaped(const QString& text, const QFont& font) const
-{
-    if (font != shapedFont_) {
-        shaped_.clear();
-        shapedFont_ = font;
-    }
-    auto it = shaped_.find(text);
-    if (it == shaped_.end()) {
-        if (shaped_.size() >= kKeptTexts)
-            shaped_.clear();
-        QStaticText st(text);
-        st.setTextFormat(Qt::PlainText);
-        st.setPerformanceHint(QStaticText::AggressiveCaching);
-        st.prepare(QTransform(), font);
-        it = shaped_.insert(text, st);
-    }
-    return *it;
-}
-
 void PlainTextDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     const QPalette::ColorGroup group = !(option.state & QStyle::State_Enabled) ? QPalette::Disabled
@@ -42,7 +15,7 @@ void PlainTextDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     const QString text = index.data(Qt::DisplayRole).toString();
     if (text.isEmpty())
         return;
-    const QStaticText& st = Shaped(text, option.font);
+    const QStaticText& st = shaped_.Get(text, option.font);
     const QVariant align = index.data(Qt::TextAlignmentRole);
     const Qt::Alignment a = align.isValid() ? Qt::Alignment(align.toInt()) : option.displayAlignment;
     // The same inner margin the standard cell painting leaves.

@@ -5,9 +5,9 @@
 // icons, check boxes and eliding are not: the tables that use it show figures only.
 #pragma once
 
-#include <QHash>
-#include <QStaticText>
 #include <QStyledItemDelegate>
+
+#include "ui/common/ShapedTexts.h"
 
 class PlainTextDelegate : public QStyledItemDelegate {
 public:
@@ -16,8 +16,6 @@ public:
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
 private:
-    const QStaticText& Shaped(const QString& text, const QFont& font) const;
-
-    mutable QHash<QString, QStaticText> shaped_;
-    mutable QFont shapedFont_;
+    // A table's figures keep changing: enough for a few screens of them.
+    mutable ShapedTexts shaped_{2048};
 };
