@@ -96,6 +96,13 @@ int main(int argc, char** argv)
     if (auto* flight = window.findChild<QWidget*>("Flight")) {
         flight->resize(flight->sizeHint().expandedTo(QSize(900, 720)));
         Save(flight, prefix + "flight-window.png");
+        // On a supply ("Auto"): the C rating is out of use.
+        if (auto* pack = window.findChild<QComboBox*>("PackCombo")) {
+            pack->setCurrentIndex(pack->findText("Auto"));
+            window.Change_Motor_Source();
+            Settle();
+        }
+        Save(flight, prefix + "flight-window-supply.png");
         flight->close();
     }
     return 0;
