@@ -292,65 +292,59 @@ ErrorFigures Figures(std::vector<double> v)
 
 }  // namespace
 
-std::vector<StaticRow> ReadStaticCsv(const std::string& text, int* dropped)
+namespace {
+
+// The rows of a CSV text under its header line, each read by `read` into a Row and kept
+// when it returns true; the count of rows it refused goes to *dropped.
+template <class Row, class Read>
+std::vector<Row> ReadRows(const std::string& text, int* dropped, Read read)
 {
-    std::vector<StaticRow> out;
+    std::vector<Row> out;
     int rejected = 0;
     const Table rows = ParseCsv(text);
     if (!rows.empty()) {
         const Columns col(rows[0]);
         for (std::size_t r = 1; r < rows.size(); ++r) {
-            const std::vector<std::string>& row = rows[r];
-            StaticRow s;
-            s.maker = col.Text(row, "maker");
-            s.model = col.Text(row, "model");
-            s.family = col.Text(row, "uiuc_family");
-            const bool sized = col.Num(row, "diameter_in", s.diameterIn) &&
-                               col.Num(row, "pitch_in", s.pitchIn) && s.diameterIn > 0 &&
-                               s.pitchIn > 0;
-            if (s.maker.empty() || s.model.empty() || s.family.empty() || !sized) {
+            Row row;
+            if (read(col, rows[r], row))
+                out.push_back(row);
+            else
                 ++rejected;
-                continue;
-            }
-            const bool small = s.diameterIn < kStaticMedianBelowInches;
-            const bool coefficients = col.Num(row, small ? "ct_median" : "ct", s.ct0) &&
-                                      col.Num(row, small ? "cp_median" : "cp", s.cp0) &&
-                                      col.Num(row, small ? "kp_median" : "kp", s.kp);
-            if (!coefficients || s.ct0 <= 0 || s.cp0 <= 0) {
-                ++rejected;
-                continue;
-            }
-            out.push_back(s);
         }
     }
     if (dropped) *dropped = rejected;
     return out;
 }
 
+}  // namespace
+
+std::vector<StaticRow> ReadStaticCsv(const std::string& text, int* dropped)
+{
+    return ReadRows<StaticRow>(text, dropped, [](const Columns& col, const std::vector<std::string>& row, StaticRow& s) {
+        s.maker = col.Text(row, "maker");
+        s.model = col.Text(row, "model");
+        s.family = col.Text(row, "uiuc_family");
+        const bool sized = col.Num(row, "diameter_in", s.diameterIn) && col.Num(row, "pitch_in", s.pitchIn) &&
+                           s.diameterIn > 0 && s.pitchIn > 0;
+        if (s.maker.empty() || s.model.empty() || s.family.empty() || !sized) return false;
+        const bool small = s.diameterIn < kStaticMedianBelowInches;
+        const bool coefficients = col.Num(row, small ? "ct_median" : "ct", s.ct0) &&
+                                  col.Num(row, small ? "cp_median" : "cp", s.cp0) &&
+                                  col.Num(row, small ? "kp_median" : "kp", s.kp);
+        return coefficients && s.ct0 > 0 && s.cp0 > 0;
+    });
+}
+
 std::vector<AdvanceRow> ReadAdvanceCsv(const std::string& text, int* dropped)
 {
-    std::vector<AdvanceRow> out;
-    int rejected = 0;
-    const Table rows = ParseCsv(text);
-    if (!rows.empty()) {
-        const Columns col(rows[0]);
-        for (std::size_t r = 1; r < rows.size(); ++r) {
-            const std::vector<std::string>& row = rows[r];
-            AdvanceRow a;
-            a.maker = col.Text(row, "maker");
-            a.model = col.Text(row, "model");
-            a.family = col.Text(row, "uiuc_family");
-            const bool numbers = col.Num(row, "rpm", a.rpm) && col.Num(row, "J", a.J) &&
-                                 col.Num(row, "ct", a.ct) && col.Num(row, "cp", a.cp);
-            if (a.maker.empty() || a.model.empty() || a.family.empty() || !numbers || a.J < 0) {
-                ++rejected;
-                continue;
-            }
-            out.push_back(a);
-        }
-    }
-    if (dropped) *dropped = rejected;
-    return out;
+    return ReadRows<AdvanceRow>(text, dropped, [](const Columns& col, const std::vector<std::string>& row, AdvanceRow& a) {
+        a.maker = col.Text(row, "maker");
+        a.model = col.Text(row, "model");
+        a.family = col.Text(row, "uiuc_family");
+        const bool numbers = col.Num(row, "rpm", a.rpm) && col.Num(row, "J", a.J) && col.Num(row, "ct", a.ct) &&
+                             col.Num(row, "cp", a.cp);
+        return !(a.maker.empty() || a.model.empty() || a.family.empty() || !numbers || a.J < 0);
+    });
 }
 
 std::vector<MeasuredProp> JoinMeasurements(const std::vector<StaticRow>& statics,

@@ -76,6 +76,14 @@ QLineEdit* ResultBox(const char* name)
     return e;
 }
 
+// A caption, its box and its unit on row r of a group's grid.
+void AddRow(QGridLayout* grid, int r, const QString& caption, QWidget* box, QWidget* unit)
+{
+    grid->addWidget(new QLabel(caption), r, 0);
+    grid->addWidget(box, r, 1);
+    grid->addWidget(unit, r, 2);
+}
+
 // Graph size in twips: small beside the table.
 constexpr int kGraphWidth = 4800;
 constexpr int kGraphHeight = 2700;
@@ -104,11 +112,7 @@ void FlightWindow::BuildUi()
     auto* inputs = new QGroupBox("Model");
     inputs->setObjectName("FlightInputs");
     auto* g = new QGridLayout(inputs);
-    auto row = [g](int r, const QString& caption, QWidget* box, QWidget* unit) {
-        g->addWidget(new QLabel(caption), r, 0);
-        g->addWidget(box, r, 1);
-        g->addWidget(unit, r, 2);
-    };
+    const auto row = [g](int r, const QString& caption, QWidget* box, QWidget* unit) { AddRow(g, r, caption, box, unit); };
     CapacityText = InputBox("CapacityText", "Battery capacity");
     CRatingText = InputBox("CRatingText", "Continuous discharge rating of the battery");
     UsableText = InputBox("UsableText", "Share of the capacity flown before landing");
@@ -127,11 +131,7 @@ void FlightWindow::BuildUi()
     auto* figures = new QGroupBox("At full throttle");
     figures->setObjectName("FlightFigures");
     auto* f = new QGridLayout(figures);
-    auto frow = [f](int r, const QString& caption, QWidget* box, QWidget* unit) {
-        f->addWidget(new QLabel(caption), r, 0);
-        f->addWidget(box, r, 1);
-        f->addWidget(unit, r, 2);
-    };
+    const auto frow = [f](int r, const QString& caption, QWidget* box, QWidget* unit) { AddRow(f, r, caption, box, unit); };
     BatteryCurrentText = ResultBox("BatteryCurrentText");
     CLoadText = ResultBox("CLoadText");
     FlightTimeText = ResultBox("FlightTimeText");
